@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The one list of Debian packages the project needs to build, test, benchmark and run.
+# Installs only what is missing, so it is cheap to call before every build.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  g++ clang-14 libclang-rt-14-dev cmake make pkg-config
+  # window, input, pictures
+  libsdl2-dev libsdl2-image-dev
+  # text layout and fonts
+  libraqm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
+  fonts-wine fonts-dejavu-core
+  # form files, command lines, formatting
+  nlohmann-json3-dev libcli11-dev libfmt-dev
+  # the background picture's generator
+  libjpeg62-turbo-dev
+  # tests and benchmarks (cairo and pango only as the benchmark's reference)
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpango1.0-dev
+  # real-window tests
+  xvfb xdotool xauth
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "deps: installing ${missing[*]}" >&2
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
