@@ -1,0 +1,133 @@
+// Device contexts: surface and memory DCs, clip, viewport origin and the DC's colours.
+#include <memory>
+
+#include "platform/gdi/detail/dc_objects.h"
+#include "platform/gdi/detail/region_ops.h"
+
+namespace gdi {
+namespace detail {
+
+void UpdateEffectiveClip(DeviceContext& dc) {
+  Rects bounds = RectRegion({0, 0, dc.surface.width, dc.surface.height});
+  dc.effectiveClip = dc.hasClip ? CombineRects(dc.clip, bounds, RGN_AND) : std::move(bounds);
+}
+
+namespace {
+
+bool ValidSurface(const PixelSurface& s) {
+  if (s.width < 0 || s.height < 0) return false;
+  if (s.width == 0 || s.height == 0) return true;  // nothing to draw on, but not wrong
+  return s.pixels != nullptr && s.stride >= s.width;
+}
+
+HDC NewDC(bool memory, PixelSurface surface) {
+  auto dc = std::make_unique<DeviceContext>();
+  DeviceContext* d = dc.get();
+  d->memory = memory;
+  HDC h{RegisterObject(ObjectKind::DC, std::move(dc)).value};
+  if (!h) return {};
+  SelectInitial(*d);
+  d->surface = memory ? LookupObject<BitmapData>(d->bitmap)->Surface() : surface;
+  UpdateEffectiveClip(*d);
+  return h;
+}
+
+}  // namespace
+}  // namespace detail
+
+using detail::DeviceContext;
+using detail::LookupDC;
+
+HDC CreateSurfaceDC(PixelSurface surface) {
+  if (!detail::ValidSurface(surface)) return {};
+  return detail::NewDC(false, surface);
+}
+
+BOOL SetDCSurface(HDC dc, PixelSurface surface) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || d->memory || !detail::ValidSurface(surface)) return 0;
+  d->surface = surface;
+  detail::UpdateEffectiveClip(*d);
+  return 1;
+}
+
+HDC CreateCompatibleDC(HDC reference) {
+  if (reference && LookupDC(reference) == nullptr) return {};
+  return detail::NewDC(true, {});
+}
+
+BOOL DeleteDC(HDC dc) {
+  return detail::FreeDC(dc);
+}
+
+int GetDeviceCaps(HDC dc, int index) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr) return 0;
+  switch (index) {
+    case BITSPIXEL:
+      return 32;
+    case PLANES:
+      return 1;
+    case LOGPIXELSX:
+    case LOGPIXELSY:
+      return 96;
+    case HORZRES:
+      return d->surface.width;
+    case VERTRES:
+      return d->surface.height;
+    default:
+      return 0;
+  }
+}
+
+int SelectClipRgn(HDC dc, HRGN rgn) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr) return ERROR;
+  if (!rgn) {
+    d->hasClip = false;
+    d->clip.clear();
+  } else {
+    auto* region = detail::LookupObject<detail::RegionData>(rgn);
+    if (region == nullptr) return ERROR;
+    d->hasClip = true;
+    d->clip = region->rects;
+  }
+  detail::UpdateEffectiveClip(*d);
+  return detail::RegionKind(d->effectiveClip);
+}
+
+BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr) return 0;
+  if (previous != nullptr) *previous = d->viewportOrg;
+  d->viewportOrg = {x, y};
+  return 1;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr) return CLR_INVALID;
+  COLORREF previous = d->textColor;
+  d->textColor = color;
+  return previous;
+}
+
+COLORREF GetTextColor(HDC dc) {
+  DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->textColor : CLR_INVALID;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr) return CLR_INVALID;
+  COLORREF previous = d->bkColor;
+  d->bkColor = color;
+  return previous;
+}
+
+COLORREF GetBkColor(HDC dc) {
+  DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->bkColor : CLR_INVALID;
+}
+
+}  // namespace gdi
