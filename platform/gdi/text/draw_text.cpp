@@ -1,0 +1,85 @@
+#include <algorithm>
+
+#include "platform/gdi/text/engine.h"
+#include "platform/gdi/text/glyph_cache.h"
+#include "platform/gdi/text/layout.h"
+#include "platform/gdi/text/raster.h"
+#include "platform/gdi/text/utf8.h"
+
+namespace gdi::text {
+namespace {
+
+std::uint64_t generation = 1;
+
+std::int32_t Clamp32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+int DrawTextIn(const Font& font, std::string_view utf8, RECT* rect, UINT format,
+               const TextTarget* target) {
+  const std::int32_t boxWidth =
+      Clamp32(static_cast<std::int64_t>(rect->right) - static_cast<std::int64_t>(rect->left));
+  TextLayout& layout = GetLayout(font, utf8, format, boxWidth);
+
+  if (format & DT_CALCRECT) {
+    rect->right = Clamp32(static_cast<std::int64_t>(rect->left) + layout.width);
+    rect->bottom = Clamp32(static_cast<std::int64_t>(rect->top) + layout.height);
+    return layout.height;
+  }
+
+  // Vertical placement works on single lines only, as the classic call does.
+  std::int64_t top = rect->top;
+  if (format & DT_SINGLELINE) {
+    const std::int64_t boxHeight = static_cast<std::int64_t>(rect->bottom) - rect->top;
+    if (format & DT_VCENTER) {
+      top += (boxHeight - layout.height) / 2;
+    } else if (format & DT_BOTTOM) {
+      top += boxHeight - layout.height;
+    }
+  }
+  const int result = Clamp32(top - rect->top + layout.height);
+  if (target == nullptr || layout.lines.empty()) return result;
+
+  const CoverageMask& mask = LayoutMask(layout);
+  const std::int64_t ox = static_cast<std::int64_t>(target->origin.x);
+  const std::int64_t oy = static_cast<std::int64_t>(target->origin.y);
+  RECT bound{Clamp32(rect->left + ox), Clamp32(rect->top + oy), Clamp32(rect->right + ox),
+             Clamp32(rect->bottom + oy)};
+  BlendMask(mask, target->surface, Clamp32(rect->left + ox), Clamp32(top + oy), target->color,
+            target->clip, (format & DT_NOCLIP) ? nullptr : &bound);
+  return result;
+}
+
+SIZE TextExtent(const Font& font, std::string_view utf8) {
+  const TextLayout& layout = GetLayout(font, utf8, DT_SINGLELINE | DT_NOPREFIX, 0);
+  return SIZE{layout.width, font.metrics.height};
+}
+
+TEXTMETRIC TextMetricsOf(const Font& font) {
+  const FontMetrics& m = font.metrics;
+  TEXTMETRIC tm;
+  tm.tmHeight = m.height;
+  tm.tmAscent = m.ascent;
+  tm.tmDescent = m.descent;
+  tm.tmInternalLeading = m.internalLeading;
+  tm.tmExternalLeading = m.externalLeading;
+  tm.tmAveCharWidth = m.aveCharWidth;
+  tm.tmMaxCharWidth = m.maxCharWidth;
+  return tm;
+}
+
+void FlushTextCaches() {
+  // Layouts and glyphs point at faces: they go first.
+  ClearLayoutCache();
+  ClearGlyphCache();
+  ClearFontCaches();
+  ++generation;
+}
+
+std::uint64_t TextCacheGeneration() {
+  return generation;
+}
+
+}  // namespace gdi::text

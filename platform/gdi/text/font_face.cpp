@@ -1,0 +1,195 @@
+#include "platform/gdi/text/font_face.h"
+
+#include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/gdi/text/font_match.h"
+
+namespace gdi::text {
+namespace {
+
+std::uint32_t NextId() {
+  static std::uint32_t next = 0;
+  return ++next;
+}
+
+struct FaceDeleter {
+  void operator()(SizedFace* sized) const {
+    if (sized->face) FT_Done_Face(sized->face);
+    delete sized;
+  }
+};
+using FacePtr = std::unique_ptr<SizedFace, FaceDeleter>;
+
+int Scale(long designUnits, int pixelSize, int unitsPerEm) {
+  return static_cast<int>(std::lround(static_cast<double>(designUnits) * pixelSize / unitsPerEm));
+}
+
+// Windows-style vertical metrics: the OS/2 "win" ascent and descent bound the cell, and the
+// external leading is what the typographic line gap adds beyond that cell.
+struct DesignMetrics {
+  long ascent = 0, descent = 0, lineGap = 0, aveWidth = 0;
+};
+DesignMetrics ReadDesignMetrics(FT_Face face) {
+  DesignMetrics m;
+  m.ascent = face->ascender;
+  m.descent = -face->descender;
+  m.lineGap = std::max<long>(0, face->height - m.ascent - m.descent);
+  const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
+  if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
+    long hheaSpan = face->ascender - face->descender;
+    m.ascent = os2->usWinAscent;
+    m.descent = os2->usWinDescent;
+    m.lineGap = std::max<long>(0, face->height - hheaSpan - ((m.ascent + m.descent) - hheaSpan));
+    m.aveWidth = os2->xAvgCharWidth;
+  }
+  return m;
+}
+
+// The em size in pixels for a requested height; 0 or less means nothing is drawn.
+int PixelSizeFor(FT_Face face, std::int32_t height) {
+  std::int64_t size = kDefaultPixelSize;
+  if (height < 0) {
+    size = -static_cast<std::int64_t>(height);
+  } else if (height > 0) {
+    DesignMetrics m = ReadDesignMetrics(face);
+    long cell = std::max<long>(1, m.ascent + m.descent);
+    // The largest em whose cell does not exceed the requested height.
+    size = static_cast<std::int64_t>(height) * face->units_per_EM / cell;
+  }
+  return static_cast<int>(std::min<std::int64_t>(size, kMaxPixelSize));
+}
+
+FontMetrics ComputeMetrics(FT_Face face, int pixelSize, int boldExtra) {
+  const int upem = std::max<int>(1, face->units_per_EM);
+  DesignMetrics d = ReadDesignMetrics(face);
+  FontMetrics m;
+  m.ascent = Scale(d.ascent, pixelSize, upem);
+  m.descent = Scale(d.descent, pixelSize, upem);
+  m.height = m.ascent + m.descent;
+  m.internalLeading = std::max(0, m.height - pixelSize);
+  m.externalLeading = Scale(d.lineGap, pixelSize, upem);
+  m.maxCharWidth = Scale(face->max_advance_width, pixelSize, upem) + boldExtra;
+  m.aveCharWidth = d.aveWidth > 0 ? Scale(d.aveWidth, pixelSize, upem) + boldExtra
+                                  : std::max(1, m.maxCharWidth / 2);
+  m.underlineThickness = std::max(1, Scale(face->underline_thickness, pixelSize, upem));
+  m.underlineOffset = std::max(1, Scale(-face->underline_position, pixelSize, upem));
+  // Keep the underline inside the cell so it is drawn and clipped with the line.
+  if (m.underlineOffset + m.underlineThickness > m.descent) {
+    m.underlineOffset = std::max(0, m.descent - m.underlineThickness);
+  }
+  m.strikeOffset = std::max(1, m.ascent / 3);
+  return m;
+}
+
+using FaceKey = std::tuple<std::string, int, std::int32_t, bool, bool>;
+std::map<FaceKey, FacePtr>& FaceCache() {
+  static std::map<FaceKey, FacePtr> cache;
+  return cache;
+}
+
+// A face of `file` for the requested height; `wantBold`/`wantItalic` are synthesized when the
+// file lacks them. Null when the file cannot be opened.
+const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wantBold,
+                              bool wantItalic) {
+  const bool synthBold = wantBold && !file.bold;
+  const bool synthItalic = wantItalic && !file.italic;
+  FaceKey key{file.path, file.index, height, synthBold, synthItalic};
+  auto& cache = FaceCache();
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+
+  FT_Face face = nullptr;
+  if (FT_New_Face(FreeTypeLibrary(), file.path.c_str(), file.index, &face) != 0) {
+    cache.emplace(key, nullptr);
+    return nullptr;
+  }
+  FacePtr sized(new SizedFace);
+  sized->face = face;
+  sized->id = NextId();
+  sized->pixelSize = PixelSizeFor(face, height);
+  if (sized->pixelSize > 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(sized->pixelSize))) {
+    sized->pixelSize = 0;
+  }
+  // Whole pixels keep advances integral, as hinted advances are.
+  sized->boldExtra = synthBold ? std::max(1, (sized->pixelSize + 12) / 24) : 0;
+  sized->oblique = synthItalic;
+  if (sized->pixelSize > 0)
+    sized->metrics = ComputeMetrics(face, sized->pixelSize, sized->boldExtra);
+  return cache.emplace(key, std::move(sized)).first->second.get();
+}
+
+struct DescHash {
+  std::size_t operator()(const FontDesc& d) const {
+    std::size_t h = std::hash<std::string>{}(d.family);
+    auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+    mix(static_cast<std::size_t>(d.height));
+    mix(static_cast<std::size_t>(d.weight));
+    mix(static_cast<std::size_t>(d.italic) | (d.underline << 1) | (d.strikeOut << 2));
+    mix(d.charSet);
+    return h;
+  }
+};
+std::unordered_map<FontDesc, std::unique_ptr<Font>, DescHash>& FontCache() {
+  static std::unordered_map<FontDesc, std::unique_ptr<Font>, DescHash> cache;
+  return cache;
+}
+
+std::unique_ptr<Font> BuildFont(const FontDesc& desc) {
+  auto font = std::make_unique<Font>();
+  font->id = NextId();
+  font->underline = desc.underline;
+  font->strikeOut = desc.strikeOut;
+  constexpr std::uint8_t kArabicCharset = 178;
+  FontRequest request{desc.family, desc.weight >= 600, desc.italic, desc.charSet == kArabicCharset};
+  FontFile file;
+  if (!MatchFont(request, &file)) return font;
+  const SizedFace* primary = GetSizedFace(file, desc.height, request.bold, request.italic);
+  if (primary == nullptr || primary->pixelSize <= 0) return font;
+  font->primary = primary;
+  font->metrics = primary->metrics;
+  font->fallback = primary;
+  if (file.family != kFallbackFamily) {
+    FontRequest other{std::string(kFallbackFamily), request.bold, request.italic, false};
+    FontFile fallbackFile;
+    if (MatchFont(other, &fallbackFile)) {
+      // The same em size, so that mixed runs sit on one baseline at one size.
+      const SizedFace* fb =
+          GetSizedFace(fallbackFile, -primary->pixelSize, request.bold, request.italic);
+      if (fb != nullptr && fb->pixelSize > 0) font->fallback = fb;
+    }
+  }
+  return font;
+}
+
+}  // namespace
+
+FT_Library FreeTypeLibrary() {
+  static FT_Library library = [] {
+    FT_Library lib = nullptr;
+    [[maybe_unused]] FT_Error error = FT_Init_FreeType(&lib);
+    assert(error == 0 && "FreeType failed to start");
+    return lib;
+  }();
+  return library;
+}
+
+const Font* ResolveFont(const FontDesc& desc) {
+  auto& cache = FontCache();
+  if (auto it = cache.find(desc); it != cache.end()) return it->second.get();
+  return cache.emplace(desc, BuildFont(desc)).first->second.get();
+}
+
+void ClearFontCaches() {
+  FontCache().clear();
+  FaceCache().clear();
+}
+
+}  // namespace gdi::text

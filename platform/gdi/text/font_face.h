@@ -1,0 +1,69 @@
+// Font faces at one pixel size, with the style synthesis a face may need, and the logical font
+// built from a font description (what CreateFontIndirect records).
+#pragma once
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <string>
+
+namespace gdi::text {
+
+// Font sizes are capped for rendering; the description keeps what was asked.
+inline constexpr int kMaxPixelSize = 1000;
+// lfHeight 0 asks for the default size: 8 points at 96 dpi.
+inline constexpr int kDefaultPixelSize = 11;
+
+struct FontDesc {
+  std::string family;
+  std::int32_t height = 0;  // < 0 character height, > 0 cell height, 0 default
+  std::int32_t weight = 400;
+  bool italic = false;
+  bool underline = false;
+  bool strikeOut = false;
+  std::uint8_t charSet = 1;
+  friend bool operator==(const FontDesc&, const FontDesc&) = default;
+};
+
+struct FontMetrics {
+  int ascent = 0, descent = 0, height = 0, internalLeading = 0, externalLeading = 0;
+  int aveCharWidth = 0, maxCharWidth = 0;
+  int underlineOffset = 0;  // rows below the baseline of the underline's first row
+  int underlineThickness = 0;
+  int strikeOffset = 0;  // rows above the baseline of the strike-out's first row
+};
+
+// One FreeType face set to one pixel size. Owned by the face cache.
+struct SizedFace {
+  FT_Face face = nullptr;
+  std::uint32_t id = 0;  // unique while the caches live; glyph cache key
+  int pixelSize = 0;     // em size in pixels
+  int boldExtra = 0;     // pixels added to each advance by synthetic emboldening (0: none)
+  bool oblique = false;  // synthetic slant
+  FontMetrics metrics;
+};
+
+// A logical font: the face that draws it, the face that covers what the first one lacks, and the
+// decorations. `primary` is null when the rendered size is 0 or less: such a font draws nothing
+// and measures as empty.
+struct Font {
+  const SizedFace* primary = nullptr;
+  const SizedFace* fallback = nullptr;  // may equal primary
+  bool underline = false;
+  bool strikeOut = false;
+  std::uint32_t id = 0;  // layout cache key
+  FontMetrics metrics;
+};
+
+// The logical font for a description, created on first use and kept until FlushTextCaches.
+// Never null; a font that cannot be resolved is an empty font.
+const Font* ResolveFont(const FontDesc& desc);
+
+// Drops every face and font. Only the text cache flush calls it, together with the caches that
+// hold pointers into these.
+void ClearFontCaches();
+
+FT_Library FreeTypeLibrary();
+
+}  // namespace gdi::text

@@ -1,0 +1,117 @@
+#include "platform/gdi/text/font_match.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <tuple>
+
+namespace gdi::text {
+namespace {
+
+// The packaged Tahoma lives in a folder fontconfig does not search; add it to our own config
+// only, leaving the system's configuration alone.
+constexpr const char* kExtraFontDirs[] = {"/usr/share/wine/fonts"};
+
+FcConfig* Config() {
+  static FcConfig* config = [] {
+    FcInit();
+    FcConfig* c = FcConfigGetCurrent();
+    for (const char* dir : kExtraFontDirs) {
+      FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir));
+    }
+    return c;
+  }();
+  return config;
+}
+
+bool SameFamily(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Whether any installed face carries `family` among its names.
+bool FamilyInstalled(std::string_view family) {
+  if (family.empty()) return false;
+  std::string name(family);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* set = FcFontList(Config(), pattern, objects);
+  bool found = set != nullptr && set->nfont > 0;
+  if (set) FcFontSetDestroy(set);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+bool MatchUncached(const FontRequest& request, FontFile* out) {
+  std::string family =
+      FamilyInstalled(request.family) ? request.family : std::string(kFallbackFamily);
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+  FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+  // Outline fonts only: the folder we add also holds bitmap .fon files.
+  FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
+  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(Config(), pattern, &result);
+  FcPatternDestroy(pattern);
+  if (match == nullptr) return false;
+
+  FcChar8* file = nullptr;
+  FcChar8* found = nullptr;
+  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  FcCharSet* charset = nullptr;
+  bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+  FcPatternGetInteger(match, FC_INDEX, 0, &index);
+  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
+  if (ok) {
+    out->path = reinterpret_cast<const char*>(file);
+    out->index = index;
+    out->family = FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch
+                      ? reinterpret_cast<const char*>(found)
+                      : family;
+    out->bold = weight >= FC_WEIGHT_DEMIBOLD;
+    out->italic = slant != FC_SLANT_ROMAN;
+    // BEH (U+0628) and the Persian YEH (U+06CC) stand for the script.
+    out->coversArabic = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
+                        FcCharSetHasChar(charset, 0x0628) && FcCharSetHasChar(charset, 0x06CC);
+  }
+  FcPatternDestroy(match);
+  return ok;
+}
+
+}  // namespace
+
+bool MatchFont(const FontRequest& request, FontFile* out) {
+  using Key = std::tuple<std::string, bool, bool, bool>;
+  static std::map<Key, FontFile> cache;
+  std::string lower = request.family;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  Key key{lower, request.bold, request.italic, request.wantArabic};
+  if (auto it = cache.find(key); it != cache.end()) {
+    *out = it->second;
+    return true;
+  }
+  FontFile file;
+  if (!MatchUncached(request, &file)) return false;
+  if (request.wantArabic && !file.coversArabic && !SameFamily(file.family, kFallbackFamily)) {
+    FontRequest fallback = request;
+    fallback.family = std::string(kFallbackFamily);
+    fallback.wantArabic = false;
+    if (!MatchUncached(fallback, &file)) return false;
+  }
+  cache.emplace(key, file);
+  *out = file;
+  return true;
+}
+
+}  // namespace gdi::text

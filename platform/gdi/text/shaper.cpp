@@ -1,0 +1,84 @@
+#include "platform/gdi/text/shaper.h"
+
+#include <hb.h>
+#include <raqm.h>
+
+#include <memory>
+
+#include "platform/gdi/text/utf8.h"
+
+namespace gdi::text {
+namespace {
+
+struct RaqmDeleter {
+  void operator()(raqm_t* rq) const { raqm_destroy(rq); }
+};
+
+bool IsMark(char32_t cp) {
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
+    case HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK:
+    case HB_UNICODE_GENERAL_CATEGORY_FORMAT:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Hands the characters the primary face lacks, but the fallback has, to the fallback face.
+// Marks and format characters (ZWNJ, common in Persian) stay with the character before them.
+void AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_view text) {
+  FT_Face primary = font.primary->face;
+  FT_Face fallback = font.fallback->face;
+  std::size_t runStart = 0;
+  bool runFallback = false;
+  for (std::size_t pos = 0, len = 0; pos < text.size(); pos += len) {
+    char32_t cp = DecodeUtf8(text, pos, &len);
+    bool useFallback = runFallback;
+    if (!IsMark(cp) || pos == 0) {
+      useFallback = FT_Get_Char_Index(primary, cp) == 0 && FT_Get_Char_Index(fallback, cp) != 0;
+    }
+    if (useFallback != runFallback) {
+      if (runFallback) raqm_set_freetype_face_range(rq, fallback, runStart, pos - runStart);
+      runStart = pos;
+      runFallback = useFallback;
+    }
+  }
+  if (runFallback) raqm_set_freetype_face_range(rq, fallback, runStart, text.size() - runStart);
+}
+
+}  // namespace
+
+ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
+  ShapedLine line;
+  if (font.primary == nullptr || text.empty()) return line;
+  std::unique_ptr<raqm_t, RaqmDeleter> rq(raqm_create());
+  if (!rq || !raqm_set_text_utf8(rq.get(), text.data(), text.size()) ||
+      !raqm_set_par_direction(rq.get(), rtl ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) ||
+      !raqm_set_freetype_face(rq.get(), font.primary->face) ||
+      // Hinted advances: whole pixels, matching the hinted glyphs we render.
+      !raqm_set_freetype_load_flags(rq.get(), FT_LOAD_DEFAULT)) {
+    return line;
+  }
+  if (font.fallback != font.primary) AssignFallbackRanges(rq.get(), font, text);
+  if (!raqm_layout(rq.get())) return line;
+
+  std::size_t count = 0;
+  const raqm_glyph_t* glyphs = raqm_get_glyphs(rq.get(), &count);
+  line.glyphs.reserve(count);
+  std::int32_t pen = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const raqm_glyph_t& g = glyphs[i];
+    const SizedFace* face = g.ftface == font.fallback->face ? font.fallback : font.primary;
+    std::int32_t advance = g.x_advance;
+    if (advance != 0) advance += face->boldExtra * 64;
+    line.glyphs.push_back(
+        ShapedGlyph{face, g.index, pen, g.x_offset, g.y_offset, advance, g.cluster});
+    pen += advance;
+  }
+  line.width = (pen + 32) / 64;
+  return line;
+}
+
+}  // namespace gdi::text
