@@ -1,0 +1,75 @@
+// The per-instance state of a VemoXPButton, in declaration order. Everything starts zero, False,
+// empty or absent. The booleans are 16-bit (-1/0) in the control's interface; inside they are
+// C++ bool, so a toggle always flips.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/forms/picture.h"
+#include "platform/gdi/gdi.h"
+
+namespace vemo {
+
+struct ButtonState {
+  std::int32_t buttonType = 0;
+  std::int32_t colorScheme = 0;
+  std::int32_t picturePosition = 0;
+  std::int32_t specialEffect = 0;
+  std::int32_t ctlHeight = 0;  // client height at the last Resize; 0 until the first
+  std::int32_t ctlWidth = 0;
+  // OLE colours: plain 0x00BBGGRR or 0x80000000 + a system colour index.
+  std::uint32_t backColor = 0;
+  std::uint32_t backOver = 0;
+  std::uint32_t foreColor = 0;
+  std::uint32_t foreOver = 0;
+  std::uint32_t maskColor = 0;
+  gdi::COLORREF clrSelect = 0;
+  gdi::COLORREF clrSelectLight = 0;
+  bool useMaskColor = false;
+  bool useGreyscale = false;
+  bool handFlag = false;
+  forms::PicturePtr pictureNormal;
+  forms::PicturePtr pictureOver;
+  gdi::HDC bgDC;
+  gdi::HBITMAP bgBitmap;
+  gdi::HBITMAP bgOldBitmap;
+  std::string caption;  // UTF-8
+  gdi::RECT rcCaption;
+  gdi::RECT rcCaptionDown;
+  gdi::RECT rcFocus;
+  std::int32_t captionW = 0;
+  std::int32_t captionH = 0;
+  std::int32_t picX = 0;
+  std::int32_t picY = 0;
+  std::int32_t picW = 0;
+  std::int32_t picH = 0;
+  gdi::HRGN shapeRgn;  // the region last handed to the window; the window owns it
+  std::uint8_t lastButton = 0;
+  std::uint8_t lastKey = 0;
+  bool enabled = false;
+  bool softBevel = false;
+  bool hasFocus = false;
+  bool showFocusRect = false;
+  gdi::COLORREF clrFace = 0;
+  gdi::COLORREF clrLight = 0;
+  gdi::COLORREF clrHighlight = 0;
+  gdi::COLORREF clrShadow = 0;
+  gdi::COLORREF clrDarkShadow = 0;
+  gdi::COLORREF clrText = 0;
+  gdi::COLORREF clrTextOver = 0;
+  gdi::COLORREF clrMask = 0;
+  gdi::COLORREF clrFaceLight = 0;
+  std::uint8_t lastState = 0;
+  std::string lastCaption;
+  bool canRedraw = false;
+  bool isOver = false;
+  bool inCapture = false;
+  std::uint32_t lastCaptionState = 0;
+  bool checkBoxBehaviour = false;
+  bool value = false;
+  std::int16_t imageIndex = 0;
+};
+
+}  // namespace vemo

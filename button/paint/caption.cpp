@@ -1,0 +1,159 @@
+#include "button/paint/caption.h"
+
+#include <algorithm>
+
+#include "button/paint/color.h"
+
+namespace vemo {
+
+namespace {
+
+constexpr gdi::UINT kMeasureFlags = gdi::DT_CALCRECT | gdi::DT_WORDBREAK;
+constexpr gdi::UINT kDrawFlags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
+
+// Length in bytes of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
+std::size_t SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead < 0xF8) return 4;
+  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+  if (lead >= 0xC0) return 2;
+  return 1;
+}
+
+// The character at byte `pos` (whole UTF-8 sequence), lower-cased when it is ASCII; scripts
+// without case (Persian, say) come back as they are.
+std::string CharacterAt(std::string_view text, std::size_t pos) {
+  const std::size_t len =
+      std::min(SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+  std::string c(text.substr(pos, len));
+  if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') c[0] = static_cast<char>(c[0] - 'A' + 'a');
+  return c;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < text.size(); i += SequenceLength(static_cast<unsigned char>(text[i])))
+    ++count;
+  return count;
+}
+
+void DrawAt(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect, gdi::COLORREF color) {
+  gdi::SetTextColor(dc, color);
+  gdi::RECT r = rect;
+  gdi::DrawText(dc, s.caption, &r, kDrawFlags);
+}
+
+gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
+  gdi::OffsetRect(&r, dx, dy);
+  return r;
+}
+
+}  // namespace
+
+std::string AccessKeyOf(std::string_view caption) {
+  if (CharacterCount(caption) < 2) return {};
+  std::size_t amp = caption.find('&');
+  if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
+  if (caption[amp + 1] != '&') return CharacterAt(caption, amp + 1);
+  // "&&" is a literal "&": the key may follow the next single "&".
+  amp = caption.find('&', amp + 2);
+  if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
+  if (caption[amp + 1] == '&') return {};
+  return CharacterAt(caption, amp + 1);
+}
+
+void LayoutCaption(gdi::HDC dc, ButtonState& s) {
+  const std::int32_t w = s.ctlWidth, h = s.ctlHeight;
+  // Where the text may go, leaving room for the picture on its side. A position without a
+  // layout of its own is centred like a picture behind the caption, so repeated layouts never
+  // drift.
+  gdi::RECT& measure = s.rcCaptionDown;
+  switch (s.picturePosition) {
+    case 0:
+      gdi::SetRect(&measure, s.picW + 1, 1, w - 2, h - 2);
+      break;
+    case 1:
+      gdi::SetRect(&measure, 1, 1, w - 2 - s.picW, h - 2);
+      break;
+    case 2:
+      gdi::SetRect(&measure, 1, s.picH + 1, w - 2, h - 2);
+      break;
+    case 3:
+      gdi::SetRect(&measure, 1, 1, w - 2, h - 2 - s.picH);
+      break;
+    default:
+      gdi::SetRect(&measure, 1, 1, w - 2, h - 2);
+      break;
+  }
+  gdi::DrawText(dc, s.caption, &measure, kMeasureFlags);
+
+  s.rcCaption = measure;
+  s.captionW = s.rcCaption.right - s.rcCaption.left;
+  s.captionH = s.rcCaption.bottom - s.rcCaption.top;
+
+  const std::int32_t r = s.rcCaption.right, b = s.rcCaption.bottom;
+  std::int32_t dx = (w - r) / 2;
+  std::int32_t dy = (h - b) / 2;
+  if (s.picturePosition == 1) dx = (w - r - s.picW - 4) / 2;
+  if (s.picturePosition == 3) dy = (h - b - s.picH - 4) / 2;
+  gdi::OffsetRect(&s.rcCaption, dx, dy);
+  s.rcCaptionDown = Moved(s.rcCaption, 1, 1);
+}
+
+void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect) {
+  if (s.specialEffect <= 0) return;
+  const std::int32_t effect = s.specialEffect > 3 ? 3 : s.specialEffect;
+  gdi::COLORREF base = s.clrFace;
+  if (s.buttonType == 3 || s.buttonType == 4 || s.buttonType == 14) {
+    base = s.clrFaceLight;
+  } else if (s.buttonType == 9 && s.lastState == 0 && s.isOver && s.colorScheme != 2) {
+    base = s.clrSelectLight;
+  }
+  const bool sunken = effect == 2;
+  DrawAt(dc, s, Moved(rect, 1, 1), ShiftColor(base, sunken ? 40 : -40, false, s.softBevel));
+  if (effect == 1 || effect == 2) {
+    DrawAt(dc, s, Moved(rect, -1, -1), ShiftColor(base, sunken ? -40 : 40, false, s.softBevel));
+  }
+}
+
+void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
+  s.lastCaptionState = code;
+  switch (code) {
+    case 0:  // up
+      DrawCaptionEffect(dc, s, s.rcCaption);
+      DrawAt(dc, s, s.rcCaption, s.clrText);
+      break;
+    case 1:  // hovered
+      DrawCaptionEffect(dc, s, s.rcCaption);
+      DrawAt(dc, s, s.rcCaption, s.clrTextOver);
+      break;
+    case 2:  // pressed: one pixel right and down
+      DrawCaptionEffect(dc, s, s.rcCaptionDown);
+      DrawAt(dc, s, s.rcCaptionDown, s.buttonType == 4 ? s.clrLight : s.clrTextOver);
+      break;
+    case 3:  // disabled, engraved
+      DrawAt(dc, s, s.rcCaptionDown, s.clrHighlight);
+      DrawAt(dc, s, s.rcCaption, s.clrShadow);
+      break;
+    case 4:  // disabled, flat
+      DrawAt(dc, s, s.rcCaption, s.clrShadow);
+      break;
+    case 5:  // disabled, on the light face
+      DrawAt(dc, s, s.rcCaption, ShiftColor(s.clrFaceLight, -104, true, s.softBevel));
+      break;
+    case 6:  // disabled, engraved on the face colour
+      DrawAt(dc, s, s.rcCaptionDown, s.clrHighlight);
+      DrawAt(dc, s, s.rcCaption, s.clrFace);
+      break;
+    case 7:  // pressed gloss: dark under-copy, light text
+      DrawAt(dc, s, s.rcCaptionDown, ShiftColor(s.clrShadow, -50, false, s.softBevel));
+      DrawAt(dc, s, s.rcCaption, s.clrHighlight);
+      break;
+    default: {
+      gdi::RECT r = s.rcCaption;
+      gdi::DrawText(dc, s.caption, &r, kDrawFlags);
+      break;
+    }
+  }
+}
+
+}  // namespace vemo

@@ -1,0 +1,29 @@
+// The control's palette: every colour it paints with, derived from its colour scheme.
+#pragma once
+
+#include <functional>
+
+#include "button/button_state.h"
+#include "platform/gdi/gdi.h"
+
+namespace vemo {
+
+enum ColorSchemeKind : std::int32_t {
+  SchemeSystem = 1,
+  SchemeCustom = 2,
+  SchemeClassic = 3,
+  SchemeParent = 4,
+};
+
+// The background and text colours of the parent window's device context; CLR_INVALID where
+// the parent could not be asked.
+struct ParentColors {
+  gdi::COLORREF back = gdi::CLR_INVALID;
+  gdi::COLORREF text = gdi::CLR_INVALID;
+};
+
+// Recomputes every palette field of `s` from its ColorScheme, colour properties, SoftBevel and
+// ButtonType. `parentColors` is asked only for the parent scheme.
+void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors);
+
+}  // namespace vemo

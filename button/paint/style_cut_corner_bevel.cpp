@@ -1,0 +1,79 @@
+// ButtonType 4: a light face in a dark outline with cut corners, highlight top and left, shadow
+// bottom and right; dark nested frames when pressed. It never draws a focus rectangle.
+#include "button/paint/caption.h"
+#include "button/paint/paint_rules.h"
+#include "button/paint/primitives.h"
+#include "button/paint/styles.h"
+
+namespace vemo {
+
+namespace {
+
+// Up and disabled share their strokes; only the caption look differs.
+void PaintRaised(PaintContext& ctx, std::uint8_t captionCode) {
+  const ButtonState& s = ctx.s;
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, s.clrLight, false);
+  DrawCaption(ctx.dc, ctx.s, captionCode);
+  DrawRect(ctx.dc, 0, 0, w, h, s.clrDarkShadow, true);
+  PaintCorners(ctx, s.clrDarkShadow);
+  // cut of the top-left corner
+  DrawLine(ctx.dc, 1, 2, 2, 0, s.clrFace);
+  // highlight, top and left
+  DrawLine(ctx.dc, 3, 2, w - 3, 2, s.clrHighlight);
+  DrawLine(ctx.dc, 2, 2, 2, h - 3, s.clrHighlight);
+  PutPixel(ctx.dc, 3, 3, s.clrHighlight);
+  // face-coloured inner edge, right and bottom
+  DrawLine(ctx.dc, w - 3, 1, w - 3, h - 3, s.clrFace);
+  DrawLine(ctx.dc, 1, h - 3, w - 3, h - 3, s.clrFace);
+  PutPixel(ctx.dc, w - 4, h - 4, s.clrFace);
+  // shadow, right and bottom
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, s.clrShadow);
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrShadow);
+  PutPixel(ctx.dc, w - 3, h - 3, s.clrShadow);
+}
+
+void PaintDown(PaintContext& ctx) {
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  const gdi::COLORREF shadow = ctx.s.clrShadow;
+  const gdi::COLORREF pressedFace = ctx.Sh(shadow, -16);
+  const gdi::COLORREF dark = ctx.Sh(shadow, -64);
+  const gdi::COLORREF mid = ctx.Sh(shadow, -32);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, pressedFace, false);
+  DrawCaptionOnPressedFace(ctx.dc, ctx.s, pressedFace, 2);
+  // nested dark frames
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.s.clrDarkShadow, true);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, dark, true);
+  DrawRect(ctx.dc, 2, 2, w - 4, h - 4, mid, true);
+  PutPixel(ctx.dc, 2, 2, dark);
+  PutPixel(ctx.dc, 3, 3, mid);
+  PaintCorners(ctx, ctx.s.clrDarkShadow);
+  // shadow, right and bottom
+  DrawLine(ctx.dc, w - 3, 1, w - 3, h - 3, shadow);
+  DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, shadow);
+  PutPixel(ctx.dc, w - 4, h - 4, shadow);
+  DrawLine(ctx.dc, w - 2, 3, w - 2, h - 2, pressedFace);
+  DrawLine(ctx.dc, 3, h - 2, w - 2, h - 2, pressedFace);
+  // bottom-right cut
+  DrawLine(ctx.dc, w - 2, h - 3, w - 4, h - 1, mid);
+  PutPixel(ctx.dc, 2, h - 2, mid);
+  PutPixel(ctx.dc, w - 2, 2, mid);
+}
+
+}  // namespace
+
+void PaintCutCornerBevel(PaintContext& ctx, Branch branch) {
+  switch (branch) {
+    case Branch::Up:
+      PaintRaised(ctx, ctx.UpCaptionCode());
+      break;
+    case Branch::Down:
+      PaintDown(ctx);
+      break;
+    case Branch::Disabled:
+      PaintRaised(ctx, 3);
+      break;
+  }
+}
+
+}  // namespace vemo

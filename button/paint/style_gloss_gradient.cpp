@@ -1,0 +1,78 @@
+// ButtonType 14: a gradient from the highlight colour, a dark outer frame and two-pixel
+// highlight bars at the top and left; a bold caption while the container marks it default.
+#include "button/paint/caption.h"
+#include "button/paint/gradient.h"
+#include "button/paint/primitives.h"
+#include "button/paint/styles.h"
+
+namespace vemo {
+
+namespace {
+
+// Outer frame and highlight bars, shared by the up and disabled looks.
+void PaintFrameAndBars(PaintContext& ctx) {
+  const ButtonState& s = ctx.s;
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Sh(s.clrShadow, -50), true);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Sh(s.clrFace, -9), true);
+  DrawRect(ctx.dc, 2, 2, w - 4, 2, s.clrHighlight, false);
+  DrawRect(ctx.dc, 2, 4, 2, h - 6, s.clrHighlight, false);
+}
+
+void PaintGloss(PaintContext& ctx) {
+  FillGradient(ctx.dc, ctx.W(), ctx.H(), ctx.s.clrHighlight, 58, false, ctx.s.softBevel,
+               GradientDirection::TopToBottom);
+}
+
+void PaintUp(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  if (s.isOver) {
+    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrLight, false);
+  } else {
+    PaintGloss(ctx);
+  }
+  // Asked once: a default button that changes its mind mid-paint cannot leave the font bold.
+  if (ctx.DisplayAsDefault()) {
+    ctx.DrawBoldCaption(ctx.UpCaptionCode());
+  } else {
+    DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  }
+  PaintFrameAndBars(ctx);
+  DrawFocus(ctx.dc, s);
+}
+
+void PaintDown(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  DrawRect(ctx.dc, 1, 1, w, h, ctx.Sh(s.clrFace, -9), false);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Sh(s.clrShadow, -48), true);
+  // light bottom and right: the face looks pushed in
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrHighlight);
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 1, s.clrHighlight);
+  DrawCaption(ctx.dc, s, 7);
+  DrawFocus(ctx.dc, s);
+}
+
+void PaintDisabled(PaintContext& ctx) {
+  PaintGloss(ctx);
+  PaintFrameAndBars(ctx);
+  DrawCaption(ctx.dc, ctx.s, 6);
+}
+
+}  // namespace
+
+void PaintGlossGradient(PaintContext& ctx, Branch branch) {
+  switch (branch) {
+    case Branch::Up:
+      PaintUp(ctx);
+      break;
+    case Branch::Down:
+      PaintDown(ctx);
+      break;
+    case Branch::Disabled:
+      PaintDisabled(ctx);
+      break;
+  }
+}
+
+}  // namespace vemo
