@@ -1,0 +1,97 @@
+// The headless display: a virtual 1024 x 768 screen, a virtual clock, input injected as a
+// person's would arrive, message boxes recorded and answered OK, screenshots to PNG.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/display.h"
+#include "platform/forms/form.h"
+
+namespace display::headless {
+
+class HeadlessDisplay : public forms::Display {
+ public:
+  explicit HeadlessDisplay(gdi::SIZE screen = {1024, 768});
+  // Attaches itself to the runtime (and detaches in the destructor).
+  void Attach();
+  ~HeadlessDisplay() override;
+
+  // ----- forms::Display -----
+  gdi::SIZE ScreenSize() const override { return screen_; }
+  void Present(const forms::FrameInfo& frame) override;
+  void Close(std::uint32_t window) override;
+  void MoveWindow(std::uint32_t window, gdi::POINT position) override;
+  void SetMinimized(std::uint32_t window, bool minimized) override;
+  void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
+  gdi::POINT CursorPos() const override { return cursor_; }
+  std::optional<forms::InputEvent> PollEvent(std::uint32_t timeoutMs) override;
+  std::uint64_t NowMs() const override { return now_; }
+  void MessageBox(std::string_view caption, std::string_view text) override;
+  std::string ClipboardText() const override { return clipboard_; }
+  void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+  void SetTextInput(bool on) override { textInput_ = on; }
+
+  // ----- input, queued; Process() or DoEvents delivers it -----
+  void PushEvent(forms::InputEvent event);
+  void MoveMouse(int screenX, int screenY);
+  void PressButton(std::int16_t button);  // at the cursor
+  void ReleaseButton(std::int16_t button);
+  // A key press and release (with text input for a character key when no Ctrl/Alt is held).
+  void TapKey(std::int16_t key, std::int16_t shift = 0);
+  // Typed text: for each character its key down (when it has a classic code), the text, key up.
+  void TypeText(std::string_view utf8);
+  // Delivers every queued event (DoEvents).
+  void Process();
+  // Advances the clock by `ms`, delivering each timer tick at its own time, then DoEvents.
+  void Advance(std::uint32_t ms);
+
+  // ----- what was shown -----
+  struct MessageRecord {
+    std::string caption;
+    std::string text;
+  };
+  const std::vector<MessageRecord>& Messages() const { return messages_; }
+  void ClearMessages() { messages_.clear(); }
+  // Called while a message box is up (the box is modal: queued input waits until it closes).
+  void SetMessageBoxHook(std::function<void(const MessageRecord&)> hook) {
+    hook_ = std::move(hook);
+  }
+  // The last frame presented for a window, its screen position and state.
+  struct WindowRecord {
+    std::vector<std::uint32_t> pixels;
+    std::int32_t width = 0, height = 0;
+    gdi::POINT position;
+    bool minimized = false;
+    bool open = false;
+    std::string caption;
+    int presents = 0;
+  };
+  const WindowRecord* FindWindow(std::uint32_t window) const;
+  bool TextInputOn() const { return textInput_; }
+  // Writes the form's last frame as a PNG; raises 75 naming the file on failure.
+  void Screenshot(forms::Form& form, const std::filesystem::path& path);
+
+ private:
+  gdi::SIZE screen_;
+  gdi::POINT cursor_;        // as of the last event taken by the runtime
+  gdi::POINT queuedCursor_;  // as of the last event queued
+  std::int16_t held_ = 0;
+  std::int16_t queuedHeld_ = 0;
+  std::uint64_t now_ = 0;
+  std::deque<forms::InputEvent> queue_;
+  std::vector<MessageRecord> messages_;
+  std::function<void(const MessageRecord&)> hook_;
+  std::map<std::uint32_t, WindowRecord> windows_;
+  std::string clipboard_;
+  bool textInput_ = false;
+  bool attached_ = false;
+};
+
+}  // namespace display::headless

@@ -1,0 +1,83 @@
+// What a display backend provides to the runtime (the SDL2 window or the headless screen).
+//
+// The runtime composes every form into a 32-bit frame and hands it over with Present; the
+// backend shows it at the form's screen position and reports input back through PollEvents, in
+// screen pixels. One UI thread calls every method.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/gdi/gdi.h"
+
+namespace forms {
+
+// One input event, as a person's input arrives. Positions are screen pixels.
+struct InputEvent {
+  enum class Type : std::uint8_t {
+    MouseMove,    // cursor moved to (x, y)
+    MouseDown,    // `button` pressed at (x, y)
+    MouseUp,      // `button` released at (x, y)
+    KeyDown,      // `key` (classic code) pressed; `shift` is the modifier mask
+    KeyUp,        // `key` released
+    Text,         // `text` (UTF-8) typed, after its KeyDown
+    WindowMoved,  // the person moved window `window` to (x, y) (its client origin)
+    Minimized,    // window `window` was minimised by the person or the system
+    Restored,     // window `window` was restored
+    Close,        // the person asked window `window` to close
+    Quit,         // the session ends
+  };
+  Type type = Type::MouseMove;
+  std::int32_t x = 0, y = 0;
+  std::int16_t button = 0;  // 1 left, 2 right, 4 middle
+  std::int16_t key = 0;
+  std::int16_t shift = 0;    // 1 Shift, 2 Ctrl, 4 Alt
+  std::uint32_t window = 0;  // an HWND value of a form
+  std::string text;
+};
+
+// What the runtime presents of one form.
+struct FrameInfo {
+  std::uint32_t window = 0;  // the form's HWND value: the backend's key for its window
+  std::string_view caption;
+  gdi::POINT position;       // client origin on the screen, pixels
+  gdi::PixelSurface pixels;  // client area; valid during the call only
+  bool minimized = false;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // Screen size in pixels.
+  virtual gdi::SIZE ScreenSize() const = 0;
+  // Shows (or updates) the window of a form with this frame.
+  virtual void Present(const FrameInfo& frame) = 0;
+  // The form's window went away (hidden or destroyed).
+  virtual void Close(std::uint32_t window) = 0;
+  // Moves a window's client origin to a screen position (the runtime's own moves).
+  virtual void MoveWindow(std::uint32_t window, gdi::POINT position) = 0;
+  // Minimises or restores a window.
+  virtual void SetMinimized(std::uint32_t window, bool minimized) = 0;
+  // The icon of a window (a 32-bit image, valid during the call only).
+  virtual void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) = 0;
+
+  // The cursor position in screen pixels, as of the last event the runtime took.
+  virtual gdi::POINT CursorPos() const = 0;
+  // The next pending event, waiting up to `timeoutMs` for one (0: do not wait).
+  virtual std::optional<InputEvent> PollEvent(std::uint32_t timeoutMs) = 0;
+  // Milliseconds on the display's clock (monotonic; virtual under the headless display).
+  virtual std::uint64_t NowMs() const = 0;
+
+  // A modal message box with one OK button; returns when the person closed it.
+  virtual void MessageBox(std::string_view caption, std::string_view text) = 0;
+
+  virtual std::string ClipboardText() const = 0;
+  virtual void SetClipboardText(std::string_view text) = 0;
+  // A text box took or lost the focus (the backend may switch its text input on and off).
+  virtual void SetTextInput(bool on) = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,193 @@
+// A form: a top-level window with its controls, focus, mouse routing and composed frame.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/event.h"
+#include "platform/forms/font.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/property_bag.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/user_control_site.h"
+#include "platform/forms/window.h"
+
+namespace forms {
+
+enum class WindowState : int { Normal = 0, Minimized = 1 };
+
+class Form {
+ public:
+  explicit Form(std::string name = "Form1");
+  // Controls are destroyed in reverse order of adding (user controls get OnTerminate).
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  HWND hWnd() const { return hwnd_; }
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption);
+  // Client area in twips (the form has no frame: the window is its client area).
+  float ClientWidth() const { return clientW_; }
+  float ClientHeight() const { return clientH_; }
+  void SetClientSize(float widthTwips, float heightTwips);
+  std::int32_t ClientPixelWidth() const;
+  std::int32_t ClientPixelHeight() const;
+  // Screen position of the client origin in twips; each set moves the window at once.
+  float Left() const { return left_; }
+  float Top() const { return top_; }
+  void SetLeft(float twips);
+  void SetTop(float twips);
+  // Screen position in pixels (each edge rounded, halves up).
+  gdi::POINT ScreenPosition() const;
+  // Centre on the screen when shown (the half floored).
+  bool StartCentered() const { return centered_; }
+  void SetStartCentered(bool centered) { centered_ = centered; }
+
+  // Drawn unscaled at the top left, clipped to the client area.
+  PicturePtr Picture() const { return picture_; }
+  void SetPicture(PicturePtr picture);
+  PicturePtr Icon() const { return icon_; }
+  void SetIcon(PicturePtr icon);
+  std::uint32_t BackColor() const { return backColor_; }  // OLE colour
+  void SetBackColor(std::uint32_t color);
+  std::uint32_t ForeColor() const { return foreColor_; }
+  void SetForeColor(std::uint32_t color);
+  FontPtr Font() const { return font_; }
+  void SetFont(FontPtr font);
+  WindowState GetWindowState() const { return state_; }
+  void SetWindowState(WindowState state);
+
+  // Design mode (false) or run mode (true, the default): the controls' ambient UserMode.
+  bool UserMode() const { return userMode_; }
+  void SetUserMode(bool userMode);
+  // The default button (ambient DisplayAsDefault of that user control); null for none.
+  Control* DefaultControl() const { return default_; }
+  void SetDefaultControl(Control* control);
+
+  // Form-file keys this runtime does not know (a JSON object as text), written back on save.
+  const std::string& FileExtras() const { return extras_; }
+  void SetFileExtras(std::string json) { extras_ = std::move(json); }
+
+  // ----- controls -----
+  Label& AddLabel(std::string name);
+  TextBox& AddTextBox(std::string name);
+  // Hosts a user control: OnInitialize now; then, at Start (or at once when the form is
+  // already started), OnInitProperties or, with `stored`, OnReadProperties.
+  UserControlSite& AddUserControl(std::string name, std::string kind,
+                                  std::unique_ptr<UserControl> control,
+                                  const PropertyBag* stored = nullptr);
+  // Creates the kind through the registry; raises 380 naming the kind when it is unknown.
+  UserControlSite& AddUserControl(std::string name, std::string_view kind,
+                                  const PropertyBag* stored = nullptr);
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  // The control named `name` (without regard to case), or null.
+  Control* FindControl(std::string_view name) const;
+  // As FindControl, raising 380 naming the control when absent or of another kind.
+  template <typename T>
+  T& Get(std::string_view name) const {
+    T* control = dynamic_cast<T*>(FindControl(name));
+    if (control == nullptr) ThrowNoControl(name);
+    return *control;
+  }
+
+  // ----- life -----
+  // Shows the form: centres it when asked, starts the controls that are not started yet,
+  // delivers OnResize/OnShow, gives the focus to the first control that takes it, presents.
+  void Show();
+  void Hide();
+  bool Shown() const { return shown_; }
+
+  // ----- focus -----
+  Control* ActiveControl() const { return focus_; }
+  // Moves the focus (LostFocus, then GotFocus). Null clears it. Refused quietly for a control
+  // that cannot take the focus.
+  void SetFocusTo(Control* control);
+  // Moves the focus along TabIndex (skipping disabled, invisible and non-tab-stop controls).
+  void TabNext(bool backwards);
+
+  // ----- frame -----
+  // Composes the frame now: back colour, picture, labels, then the windowed controls in their
+  // regions, then the tooltip.
+  void Compose();
+  // The composed frame (Compose first when anything changed).
+  gdi::PixelSurface Frame();
+  // Something on the form changed: recompose before the next present.
+  void Invalidate() { dirty_ = true; }
+  void Present();
+
+  // The form's own mouse events (X, Y in twips on the client area) and click.
+  Event<std::int16_t, std::int16_t, float, float> MouseDown;
+  Event<std::int16_t, std::int16_t, float, float> MouseMove;
+  Event<std::int16_t, std::int16_t, float, float> MouseUp;
+  Event<> Click;
+  Event<> DblClick;
+
+  // ----- for the runtime -----
+  // Input in client pixels.
+  void DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shift, gdi::POINT client);
+  void DeliverKey(bool down, std::int16_t key, std::int16_t shift);
+  void DeliverText(std::string_view text);
+  // The windowed control at a client point (regions honoured), or null.
+  Control* WindowedChildAt(gdi::POINT client) const;
+  // The control (windowed or not) that a press at the point goes to, or null for the form.
+  Control* ControlAt(gdi::POINT client) const;
+  // The hover timer of the tooltip.
+  void CheckToolTip(std::uint64_t now);
+  void AmbientChanged(const std::string& name);
+  void ControlRemoved(Control* control);
+  gdi::COLORREF ResolvedBackColor() const;
+  gdi::COLORREF ResolvedForeColor() const;
+
+ private:
+  [[noreturn]] static void ThrowNoControl(std::string_view name);
+  void StartControls();
+  std::vector<Control*> TabOrder() const;
+  void EnsureFrame();
+
+  std::string name_;
+  HWND hwnd_;
+  std::string caption_;
+  float clientW_ = 4800, clientH_ = 3600;
+  float left_ = 0, top_ = 0;
+  bool centered_ = true;
+  PicturePtr picture_;
+  PicturePtr icon_;
+  std::uint32_t backColor_ = 0x8000000F;
+  std::uint32_t foreColor_ = 0x80000012;
+  FontPtr font_;
+  WindowState state_ = WindowState::Normal;
+  bool userMode_ = true;
+  Control* default_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<const PropertyBag*> pendingStored_;
+  Control* focus_ = nullptr;
+  bool shown_ = false;
+  bool dirty_ = true;
+  std::vector<std::uint32_t> frame_;
+  gdi::HDC frameDC_;
+
+  // Mouse routing state.
+  Control* pressed_ = nullptr;  // the control that took the press (capture), or null
+  bool formPressed_ = false;
+  std::int16_t buttons_ = 0;
+  Control* hover_ = nullptr;
+  std::uint64_t hoverSince_ = 0;
+  gdi::POINT hoverPoint_;
+  bool tipShown_ = false;
+  Control* lastClick_ = nullptr;
+  std::int16_t lastClickButton_ = 0;
+  std::uint64_t lastClickTime_ = 0;
+  gdi::POINT lastClickPoint_;
+  bool secondPress_ = false;
+  std::string extras_;
+};
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+// Form files: a form, its controls and each user control's property store, as JSON.
+//
+//   { "form": { "name": "Form1", "caption": "...", "clientWidth": 4665, "clientHeight": 2925,
+//               "left": 0, "top": 0, "startCentered": true, "backColor": "0x8000000F",
+//               "foreColor": "0x80000012", "font": FONT, "picture": "bg.jpg", "icon": "app.ico",
+//               "windowState": 0 },
+//     "controls": [ CONTROL, ... ] }
+//
+//   CONTROL: { "kind": "Label" | "TextBox" | a registered user control kind,
+//              "name": "Text1", "left": 480, "top": 1320, "width": 1455, "height": 285 (twips),
+//              "tabIndex": 0, "tabStop": true, "enabled": true, "visible": true, "font": FONT,
+//              "foreColor": COLOUR, "backColor": COLOUR, "toolTipText": "...",
+//              Label:   "caption", "alignment" ("left"|"right"|"center"), "transparent",
+//                       "rightToLeft"
+//              TextBox: "text", "alignment", "rightToLeft", "locked", "maxLength"
+//              user control: "properties": { KEY: VALUE, ... } }
+//   FONT:   { "name": "Tahoma", "size": 8.25, "bold": false, "italic": false,
+//             "underline": false, "strikethrough": false, "weight": 400, "charset": 178 }
+//   COLOUR: "0xBBGGRR" (hex, OLE system colours as 0x800000NN) or a non-negative integer.
+//   VALUE:  an integer, a string, true/false, { "color": COLOUR }, { "font": FONT } or
+//           { "picture": "relative/path.png" }.
+//
+// Pictures are paths relative to the form file's folder; a path that leaves the folder is
+// refused. Keys this runtime does not know are kept and written back on save.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/forms/form.h"
+
+namespace forms {
+
+// Fills `form` (which has no controls yet) from the file. A malformed file raises 31037 with
+// one message naming the file, the control and the key; a control whose stored properties fail
+// to load fails the whole load, and the form is left without controls.
+void LoadForm(Form& form, const std::filesystem::path& path);
+// The same from text in memory; pictures are looked up under `folder`.
+void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::path& folder,
+                      std::string_view fileLabel);
+// Writes the form and every user control's OnWriteProperties to `path` (a temporary file in the
+// same folder, then renamed over it). Raises 75 naming the file when it cannot be written and
+// 31037 when a picture lies outside the form file's folder.
+void SaveForm(Form& form, const std::filesystem::path& path);
+
+}  // namespace forms

@@ -1,0 +1,65 @@
+// Picture objects (bitmaps and icons) and PNG output of surfaces.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+
+namespace forms {
+
+class Picture;
+using PicturePtr = std::shared_ptr<Picture>;
+
+enum PictureType : std::int16_t { kPicTypeNone = 0, kPicTypeBitmap = 1, kPicTypeIcon = 3 };
+
+// An immutable picture that owns its raster-layer object (HBITMAP or HICON).
+class Picture {
+ public:
+  ~Picture();
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+
+  // Takes ownership of `bitmap` / `icon`.
+  static PicturePtr FromBitmap(gdi::HBITMAP bitmap);
+  static PicturePtr FromIcon(gdi::HICON icon);
+
+  gdi::HGDIOBJ Handle() const { return handle_; }
+  gdi::HBITMAP Bitmap() const;  // null unless Type() is a bitmap
+  gdi::HICON Icon() const;      // null unless Type() is an icon
+  std::int16_t Type() const { return type_; }
+  // Size in HIMETRIC (pixels x 2540 / 96, rounded).
+  std::int32_t Width() const { return widthHimetric_; }
+  std::int32_t Height() const { return heightHimetric_; }
+  std::int32_t PixelWidth() const { return widthPx_; }
+  std::int32_t PixelHeight() const { return heightPx_; }
+
+  // The file it was loaded from (empty when made in memory); form files save this path.
+  const std::filesystem::path& SourcePath() const { return source_; }
+  void SetSourcePath(std::filesystem::path path) { source_ = std::move(path); }
+
+ private:
+  Picture(gdi::HGDIOBJ handle, std::int16_t type, std::int32_t w, std::int32_t h);
+
+  gdi::HGDIOBJ handle_;
+  std::int16_t type_;
+  std::int32_t widthPx_, heightPx_;
+  std::int32_t widthHimetric_, heightHimetric_;
+  std::filesystem::path source_;
+};
+
+// Loads a BMP, ICO/CUR, PNG or JPEG file. ICO/CUR become icons (type 3), the rest bitmaps
+// (type 1). Raises 53 "File not found" or 481 "Invalid picture", naming the file.
+PicturePtr LoadPicture(const std::filesystem::path& path);
+// The same from bytes in memory (`name` only labels errors).
+PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
+
+// Writes `surface` as an RGBA PNG. With `alphaMask`, pixels outside the region get alpha 0, the
+// others 255. Raises 75 "Path/File access error" naming the file when it cannot be written.
+void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path,
+             gdi::HRGN alphaMask = {});
+
+}  // namespace forms

@@ -1,0 +1,81 @@
+// A single-line text box: editing with caret and selection, a sunken border, a tooltip.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/event.h"
+#include "platform/forms/label.h"
+
+namespace forms {
+
+class TextBox : public Control {
+ public:
+  explicit TextBox(std::string name);
+  ~TextBox() override;
+
+  const std::string& Text() const { return text_; }
+  // Replaces the text; the caret goes to the end. Raises Change when it differs.
+  void SetText(std::string text);
+  Alignment GetAlignment() const { return alignment_; }
+  void SetAlignment(Alignment alignment);
+  bool RightToLeft() const { return rtl_; }
+  void SetRightToLeft(bool rtl);
+  // Locked: selectable and focusable, not editable.
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked) { locked_ = locked; }
+  // 0: no limit; otherwise the most characters (code points) the box takes from the keyboard.
+  std::size_t MaxLength() const { return maxLength_; }
+  void SetMaxLength(std::size_t length) { maxLength_ = length; }
+
+  // Selection in bytes of the UTF-8 text: the caret is SelStart + SelLength's far end.
+  std::size_t SelStart() const;
+  std::size_t SelLength() const;
+  std::string SelText() const;
+  void SetSelection(std::size_t anchor, std::size_t caret);
+
+  // Raised after every change of the text.
+  Event<> Change;
+
+  bool CanTakeFocus() const override;
+  HWND hWnd() const override { return hwnd_; }
+  std::string ScriptText() const override { return text_; }
+  bool Windowed() const override { return true; }
+  bool TakesCharacters() const override { return true; }
+
+  void HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) override;
+  void HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) override;
+  void HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) override;
+  void HandleKeyDown(std::int16_t key, std::int16_t shift) override;
+  void HandleText(std::string_view text) override;
+  void HandleGotFocus() override;
+  void HandleLostFocus() override;
+  void Paint(gdi::HDC dc) override;
+
+ private:
+  struct Layout;
+  void Edit(std::string_view insert);
+  void MoveCaret(std::size_t to, bool extend);
+  std::size_t OffsetAtX(int x);
+  const std::vector<gdi::CaretStop>& Stops(gdi::HDC dc);
+  void TextChanged();
+
+  std::string text_;
+  Alignment alignment_ = Alignment::Left;
+  bool rtl_ = false;
+  bool locked_ = false;
+  std::size_t maxLength_ = 0;
+  std::size_t anchor_ = 0;
+  std::size_t caret_ = 0;
+  bool dragging_ = false;
+  int scroll_ = 0;  // pixels of text scrolled out at the start side
+  HWND hwnd_;
+  std::vector<gdi::CaretStop> stops_;
+  bool stopsValid_ = false;
+  int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
+};
+
+}  // namespace forms

@@ -1,0 +1,78 @@
+// The host side of a user control on a form: extender, event routing, property store.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+#include "platform/forms/property_bag.h"
+#include "platform/forms/user_control.h"
+
+namespace forms {
+
+class UserControlSite : public Control {
+ public:
+  // `kind` is the registry name ("VemoXPButton"). The control gets OnInitialize at once.
+  UserControlSite(std::string name, std::string kind, std::unique_ptr<UserControl> control);
+  // Delivers OnTerminate, then destroys the control.
+  ~UserControlSite() override;
+
+  const std::string& Kind() const { return kind_; }
+  UserControl& Object() const { return *control_; }
+
+  // Starts the instance as new (OnInitProperties) or from `stored` (OnReadProperties).
+  void StartNew();
+  void StartStored(const PropertyBag& stored);
+  // OnWriteProperties into a fresh bag.
+  PropertyBag Save();
+
+  // Names the control passed to PropertyChanged, in order (tests read it).
+  const std::vector<std::string>& ChangedProperties() const { return changed_; }
+  void ClearChangedProperties() { changed_.clear(); }
+  void NotePropertyChanged(std::string_view name);
+
+  // Window region (owned); null means the whole rectangle.
+  gdi::HRGN Region() const { return region_; }
+  void SetRegion(gdi::HRGN region);
+
+  // The form shows or hides the control.
+  void Showing(bool shown);
+  bool Shown() const { return shown_; }
+
+  bool Enabled() const override;
+  void SetEnabled(bool enabled) override;
+  bool CanTakeFocus() const override;
+  HWND hWnd() const override { return hwnd_; }
+  std::string ScriptText() const override { return control_->ScriptText(); }
+  bool Windowed() const override { return true; }
+
+  void HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) override;
+  void HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) override;
+  void HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) override;
+  void HandleClick() override;
+  void HandleDblClick() override;
+  void HandleKeyDown(std::int16_t key, std::int16_t shift) override;
+  void HandleKeyUp(std::int16_t key, std::int16_t shift) override;
+  void HandleKeyPress(std::int16_t keyAscii) override;
+  void HandleGotFocus() override;
+  void HandleLostFocus() override;
+  void HandleAccessKey(std::int16_t keyAscii) override;
+  std::string AccessKeyChars() const override;
+  bool HitTest(int x, int y) const override;
+  void Paint(gdi::HDC dc) override;
+
+ protected:
+  void OnMoved(bool resized) override;
+
+ private:
+  std::string kind_;
+  std::unique_ptr<UserControl> control_;
+  HWND hwnd_;
+  gdi::HRGN region_;
+  bool shown_ = false;
+  bool started_ = false;
+  std::vector<std::string> changed_;
+};
+
+}  // namespace forms
