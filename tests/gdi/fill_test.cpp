@@ -1,0 +1,174 @@
+// FillRect, FrameRect, SetPixelV/GetPixel and DrawFocusRect on a small surface.
+#include <climits>
+
+#include "tests/gdi/canvas.h"
+
+namespace gdi::testing {
+namespace {
+
+struct RectCase {
+  const char* name;
+  RECT rect;
+  std::string fill;   // picture after FillRect on a 6 x 4 canvas
+  std::string frame;  // picture after FrameRect
+};
+
+TEST(FillRectTest, HalfOpenRectangles) {
+  const RectCase cases[] = {
+      {"inner",
+       {1, 1, 4, 3},
+       Rows({"......", ".RRR..", ".RRR..", "......"}),
+       Rows({"......", ".RRR..", ".RRR..", "......"})},
+      {"whole",
+       {0, 0, 6, 4},
+       Rows({"RRRRRR", "RRRRRR", "RRRRRR", "RRRRRR"}),
+       Rows({"RRRRRR", "R....R", "R....R", "RRRRRR"})},
+      {"one column",
+       {2, 0, 3, 4},
+       Rows({"..R...", "..R...", "..R...", "..R..."}),
+       Rows({"..R...", "..R...", "..R...", "..R..."})},
+      {"one row",
+       {1, 2, 5, 3},
+       Rows({"......", "......", ".RRRR.", "......"}),
+       Rows({"......", "......", ".RRRR.", "......"})},
+      {"partly outside",
+       {-2, -1, 2, 2},
+       Rows({"RR....", "RR....", "......", "......"}),
+       Rows({".R....", "RR....", "......", "......"})},
+      {"empty",
+       {2, 2, 2, 4},
+       Rows({"......", "......", "......", "......"}),
+       Rows({"......", "......", "......", "......"})},
+      {"negative width",
+       {4, 0, 1, 3},
+       Rows({"......", "......", "......", "......"}),
+       Rows({"......", "......", "......", "......"})},
+      {"negative height",
+       {0, 3, 6, 1},
+       Rows({"......", "......", "......", "......"}),
+       Rows({"......", "......", "......", "......"})},
+      {"near the 32-bit limits",
+       {INT_MIN, INT_MIN, INT_MAX, 1},
+       Rows({"RRRRRR", "......", "......", "......"}),
+       Rows({"RRRRRR", "......", "......", "......"})},
+      {"far outside",
+       {INT_MAX - 3, INT_MAX - 3, INT_MAX, INT_MAX},
+       Rows({"......", "......", "......", "......"}),
+       Rows({"......", "......", "......", "......"})},
+  };
+  for (const RectCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    HBRUSH red = CreateSolidBrush(kRed);
+    {
+      Canvas canvas(6, 4);
+      EXPECT_TRUE(FillRect(canvas.dc(), &c.rect, red));
+      EXPECT_EQ(canvas.Picture(), c.fill);
+    }
+    {
+      Canvas canvas(6, 4);
+      EXPECT_TRUE(FrameRect(canvas.dc(), &c.rect, red));
+      EXPECT_EQ(canvas.Picture(), c.frame);
+    }
+    DeleteObject(red);
+  }
+}
+
+TEST(FillRectTest, FrameOnALargerControlOutlinesTheInside) {
+  Canvas canvas(20, 10);
+  HBRUSH red = CreateSolidBrush(kRed);
+  const RECT r{1, 2, 19, 8};
+  FrameRect(canvas.dc(), &r, red);
+  DeleteObject(red);
+  EXPECT_EQ(canvas.Picture(), Rows({
+                                  "....................",
+                                  "....................",
+                                  ".RRRRRRRRRRRRRRRRRR.",
+                                  ".R................R.",
+                                  ".R................R.",
+                                  ".R................R.",
+                                  ".R................R.",
+                                  ".RRRRRRRRRRRRRRRRRR.",
+                                  "....................",
+                                  "....................",
+                              }));
+}
+
+TEST(FillRectTest, ViewportAndClipRegion) {
+  Canvas canvas(6, 4);
+  SetViewportOrgEx(canvas.dc(), 2, 1, nullptr);
+  // The clip is in surface coordinates; the viewport moves only the drawing.
+  HRGN clip = CreateRectRgn(0, 0, 4, 4);
+  HRGN hole = CreateRectRgn(2, 2, 3, 3);
+  CombineRgn(clip, clip, hole, RGN_DIFF);
+  EXPECT_EQ(SelectClipRgn(canvas.dc(), clip), COMPLEXREGION);
+  DeleteObject(clip);  // the DC keeps its own copy
+  DeleteObject(hole);
+  Fill(canvas.dc(), {-1, 0, 3, 3}, kRed);
+  EXPECT_EQ(canvas.Picture(), Rows({"......", ".RRR..", ".R.R..", ".RRR.."}));
+  EXPECT_EQ(GetPixel(canvas.dc(), 0, 1), CLR_INVALID);  // surface (2, 2): outside the clip
+  EXPECT_EQ(GetPixel(canvas.dc(), -1, 0), kRed);
+  SelectClipRgn(canvas.dc(), HRGN{});
+  Fill(canvas.dc(), {0, 1, 1, 2}, kGreen);
+  EXPECT_EQ(canvas.Picture(), Rows({"......", ".RRR..", ".RGR..", ".RRR.."}));
+}
+
+TEST(FillRectTest, NullBrushBadHandlesAndNullRect) {
+  Canvas canvas(3, 3);
+  const RECT r{0, 0, 3, 3};
+  EXPECT_TRUE(FillRect(canvas.dc(), &r, HBRUSH{GetStockObject(NULL_BRUSH).value}));
+  EXPECT_FALSE(FillRect(canvas.dc(), nullptr, HBRUSH{GetStockObject(BLACK_BRUSH).value}));
+  EXPECT_FALSE(FillRect(canvas.dc(), &r, HBRUSH{}));
+  EXPECT_FALSE(FillRect(canvas.dc(), &r, HBRUSH{GetStockObject(BLACK_PEN).value}));  // a pen
+  EXPECT_FALSE(FillRect(HDC{}, &r, HBRUSH{GetStockObject(BLACK_BRUSH).value}));
+  HBRUSH gone = CreateSolidBrush(kRed);
+  DeleteObject(gone);
+  EXPECT_FALSE(FillRect(canvas.dc(), &r, gone));
+  EXPECT_FALSE(FrameRect(canvas.dc(), &r, gone));
+  EXPECT_EQ(canvas.Picture(), Rows({"...", "...", "..."}));
+}
+
+TEST(PixelTest, SetAndGetWithinTheSurface) {
+  Canvas canvas(3, 2);
+  EXPECT_TRUE(SetPixelV(canvas.dc(), 2, 1, kBlue));
+  EXPECT_TRUE(SetPixelV(canvas.dc(), 3, 0, kBlue));  // clipped away
+  EXPECT_TRUE(SetPixelV(canvas.dc(), INT_MIN, INT_MAX, kBlue));
+  SetPixelV(canvas.dc(), 0, 0, 0xFF0000FF);  // the top byte never reaches the surface
+  EXPECT_EQ(canvas.Picture(), Rows({"R..", "..B"}));
+  EXPECT_EQ(GetPixel(canvas.dc(), 2, 1), kBlue);
+  EXPECT_EQ(GetPixel(canvas.dc(), 3, 1), CLR_INVALID);
+  EXPECT_EQ(GetPixel(canvas.dc(), -1, 0), CLR_INVALID);
+  EXPECT_EQ(GetPixel(HDC{}, 0, 0), CLR_INVALID);
+}
+
+TEST(FocusRectTest, DotsWhereXPlusYIsEvenAndTwiceRestores) {
+  Canvas canvas(7, 5);
+  Fill(canvas.dc(), {0, 0, 7, 5}, kBack);
+  SetTextColor(canvas.dc(), RGB(0, 0, 0));
+  SetBkColor(canvas.dc(), RGB(255, 255, 255));
+  const RECT r{1, 0, 6, 5};
+  ASSERT_TRUE(DrawFocusRect(canvas.dc(), &r));
+  const COLORREF dot = kBack ^ 0xFFFFFF;
+  EXPECT_EQ(canvas.Picture({{dot, 'x'}}), Rows({
+                                              "..x.x..",
+                                              ".x...x.",
+                                              ".......",
+                                              ".x...x.",
+                                              "..x.x..",
+                                          }));
+  DrawFocusRect(canvas.dc(), &r);
+  EXPECT_EQ(canvas.Picture(), Rows({".......", ".......", ".......", ".......", "......."}));
+}
+
+TEST(FocusRectTest, ViewportKeepsTheSurfaceParity) {
+  // The dots follow surface coordinates, so a control drawn at an odd offset shows the same
+  // pattern as the surface around it.
+  Canvas canvas(4, 3);
+  SetViewportOrgEx(canvas.dc(), 1, 0, nullptr);
+  const RECT r{0, 0, 3, 3};
+  DrawFocusRect(canvas.dc(), &r);
+  const COLORREF dot = kBack ^ GetTextColor(canvas.dc()) ^ GetBkColor(canvas.dc());
+  EXPECT_EQ(canvas.Picture({{dot, 'x'}}), Rows({"..x.", ".x.x", "..x."}));
+}
+
+}  // namespace
+}  // namespace gdi::testing

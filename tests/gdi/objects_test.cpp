@@ -1,0 +1,210 @@
+// Handles: generations, kinds, live counts, stock objects and the selection rules.
+#include <functional>
+
+#include "tests/gdi/canvas.h"
+
+namespace gdi::testing {
+namespace {
+
+TEST(ObjectsTest, CreateSelectDeleteCyclesLeaveTheCountsAsTheyWere) {
+  const std::vector<int> before = LiveCounts();
+  const std::pair<const char*, std::function<void()>> cycles[] = {
+      {"pen",
+       [] {
+         Canvas c(2, 2);
+         Line(c.dc(), 0, 0, 2, 0, kRed);
+       }},
+      {"brush",
+       [] {
+         Canvas c(2, 2);
+         Fill(c.dc(), {0, 0, 2, 2}, kRed);
+       }},
+      {"memory DC with bitmap",
+       [] {
+         HDC dc = CreateCompatibleDC(HDC{});
+         HBITMAP bmp = CreateCompatibleBitmap(dc, 4, 4);
+         HGDIOBJ old = SelectObject(dc, bmp);
+         SelectObject(dc, old);
+         DeleteObject(bmp);
+         DeleteDC(dc);
+       }},
+      {"region as clip",
+       [] {
+         Canvas c(2, 2);
+         HRGN r = CreateEllipticRgn(0, 0, 2, 2);
+         SelectClipRgn(c.dc(), r);
+         DeleteObject(r);
+       }},
+      {"icon",
+       [] {
+         HBITMAP color = CreateBitmap(2, 2, 1, 32, nullptr);
+         ICONINFO info;
+         info.hbmColor = color;
+         HICON icon = CreateIconIndirect(&info);
+         DeleteObject(color);
+         DestroyIcon(icon);
+       }},
+  };
+  for (const auto& [name, cycle] : cycles) {
+    SCOPED_TRACE(name);
+    cycle();
+    EXPECT_EQ(LiveCounts(), before);
+  }
+}
+
+TEST(ObjectsTest, LiveCountFollowsCreateAndDelete) {
+  const int pens = LiveObjectCount(ObjectKind::Pen);
+  HPEN a = CreatePen(PS_SOLID, 1, kRed);
+  HPEN b = CreatePen(PS_NULL, 0, 0);
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Pen), pens + 2);
+  EXPECT_TRUE(DeleteObject(a));
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Pen), pens + 1);
+  EXPECT_TRUE(DeleteObject(b));
+  EXPECT_EQ(LiveObjectCount(ObjectKind::Pen), pens);
+  EXPECT_EQ(LiveObjectCount(ObjectKind(99)), 0);
+}
+
+TEST(ObjectsTest, StaleNullAndWrongKindHandlesFail) {
+  HBRUSH brush = CreateSolidBrush(kRed);
+  ASSERT_TRUE(DeleteObject(brush));
+  // The slot is reused at once; the old handle must not reach the new object.
+  HBRUSH reused = CreateSolidBrush(kBlue);
+  EXPECT_NE(reused, brush);
+  EXPECT_FALSE(DeleteObject(brush));
+  EXPECT_FALSE(GetObjectKind(brush, nullptr));
+  EXPECT_EQ(HandleCast<HBRUSH>(brush), HBRUSH{});
+  EXPECT_EQ(HandleCast<HBRUSH>(reused), reused);
+  EXPECT_EQ(HandleCast<HPEN>(reused), HPEN{});
+
+  Canvas canvas(2, 2);
+  EXPECT_EQ(SelectObject(canvas.dc(), brush), HGDIOBJ{});
+  EXPECT_EQ(SelectObject(canvas.dc(), HGDIOBJ{}), HGDIOBJ{});
+  EXPECT_EQ(SelectObject(HDC{reused.value}, GetStockObject(BLACK_PEN)), HGDIOBJ{});  // not a DC
+  EXPECT_EQ(SelectObject(canvas.dc(), canvas.dc()), HGDIOBJ{});
+  EXPECT_FALSE(DeleteObject(HGDIOBJ{}));
+  EXPECT_FALSE(DeleteObject(canvas.dc()));  // DCs go through DeleteDC
+  EXPECT_FALSE(DeleteDC(HDC{reused.value}));
+  EXPECT_FALSE(DeleteDC(HDC{}));
+  EXPECT_FALSE(DestroyIcon(HICON{reused.value}));
+  EXPECT_TRUE(DeleteObject(reused));
+}
+
+TEST(ObjectsTest, StockObjectsAreNeverCountedOrDeleted) {
+  const std::vector<int> before = LiveCounts();
+  const int stock[] = {WHITE_BRUSH, BLACK_BRUSH, NULL_BRUSH,      WHITE_PEN,
+                       BLACK_PEN,   NULL_PEN,    DEFAULT_GUI_FONT};
+  for (int which : stock) {
+    SCOPED_TRACE(which);
+    HGDIOBJ obj = GetStockObject(which);
+    ASSERT_TRUE(obj);
+    EXPECT_TRUE(DeleteObject(obj));
+    EXPECT_TRUE(GetObjectKind(obj, nullptr));
+  }
+  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(GetStockObject(1), HGDIOBJ{});
+  EXPECT_EQ(GetStockObject(-1), HGDIOBJ{});
+  ObjectKind kind;
+  ASSERT_TRUE(GetObjectKind(GetStockObject(DEFAULT_GUI_FONT), &kind));
+  EXPECT_EQ(kind, ObjectKind::Font);
+}
+
+TEST(ObjectsTest, SelectedObjectsCannotBeDeletedUntilSelectedOut) {
+  Canvas canvas(2, 2);
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  HGDIOBJ original = SelectObject(canvas.dc(), pen);
+  EXPECT_EQ(original, GetStockObject(BLACK_PEN));
+  EXPECT_FALSE(DeleteObject(pen));
+  // Selecting the same pen twice keeps it selected once.
+  EXPECT_EQ(SelectObject(canvas.dc(), pen), HGDIOBJ(pen));
+  EXPECT_EQ(SelectObject(canvas.dc(), original), HGDIOBJ(pen));
+  EXPECT_TRUE(DeleteObject(pen));
+}
+
+TEST(ObjectsTest, DeleteDCLeavesItsObjectsAliveAndDeletable) {
+  const std::vector<int> before = LiveCounts();
+  HDC dc = CreateCompatibleDC(HDC{});
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  HBRUSH brush = CreateSolidBrush(kRed);
+  HBITMAP bmp = CreateBitmap(3, 3, 1, 32, nullptr);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+  SelectObject(dc, bmp);
+  EXPECT_TRUE(DeleteDC(dc));
+  EXPECT_FALSE(DeleteDC(dc));
+  // The bitmap is free for another DC now.
+  HDC other = CreateCompatibleDC(HDC{});
+  EXPECT_TRUE(SelectObject(other, bmp));
+  SelectObject(other, pen);
+  EXPECT_TRUE(DeleteDC(other));
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_TRUE(DeleteObject(brush));
+  EXPECT_TRUE(DeleteObject(bmp));
+  EXPECT_EQ(LiveCounts(), before);
+}
+
+TEST(ObjectsTest, ABitmapIsTheSurfaceOfOneMemoryDCOnly) {
+  HDC a = CreateCompatibleDC(HDC{});
+  HDC b = CreateCompatibleDC(a);
+  // A new memory DC draws on its 1 x 1 stock bitmap.
+  EXPECT_EQ(GetDeviceCaps(a, HORZRES), 1);
+  EXPECT_EQ(GetDeviceCaps(a, VERTRES), 1);
+  HBITMAP bmp = CreateBitmap(5, 4, 1, 32, nullptr);
+  HGDIOBJ stock = SelectObject(a, bmp);
+  EXPECT_TRUE(stock);
+  EXPECT_EQ(GetDeviceCaps(a, HORZRES), 5);
+  EXPECT_EQ(SelectObject(b, bmp), HGDIOBJ{});
+  EXPECT_EQ(GetDeviceCaps(b, HORZRES), 1);
+  // The stock bitmap may sit in many DCs at once.
+  EXPECT_TRUE(SelectObject(b, stock));
+  SelectObject(a, stock);
+  EXPECT_TRUE(SelectObject(b, bmp));
+  DeleteDC(a);
+  DeleteDC(b);
+  EXPECT_TRUE(DeleteObject(bmp));
+}
+
+TEST(ObjectsTest, SurfaceDCsTakeNoBitmapAndCheckTheirSurface) {
+  std::vector<std::uint32_t> pixels(6);
+  EXPECT_EQ(CreateSurfaceDC({nullptr, 3, 2, 3}), HDC{});
+  EXPECT_EQ(CreateSurfaceDC({pixels.data(), 3, 2, 2}), HDC{});  // stride below width
+  EXPECT_EQ(CreateSurfaceDC({pixels.data(), -1, 2, 3}), HDC{});
+  HDC dc = CreateSurfaceDC({pixels.data(), 3, 2, 3});
+  ASSERT_TRUE(dc);
+  HBITMAP bmp = CreateBitmap(2, 2, 1, 32, nullptr);
+  EXPECT_EQ(SelectObject(dc, bmp), HGDIOBJ{});
+  // An empty surface is allowed and draws nothing.
+  EXPECT_TRUE(SetDCSurface(dc, {nullptr, 0, 0, 0}));
+  Fill(dc, {0, 0, 3, 2}, kRed);
+  EXPECT_TRUE(SetDCSurface(dc, {pixels.data() + 3, 3, 1, 3}));
+  Fill(dc, {0, 0, 3, 2}, kRed);
+  EXPECT_EQ(pixels, (std::vector<std::uint32_t>{0, 0, 0, kRed, kRed, kRed}));
+  HDC memory = CreateCompatibleDC(dc);
+  EXPECT_FALSE(SetDCSurface(memory, {pixels.data(), 3, 2, 3}));
+  DeleteDC(memory);
+  DeleteDC(dc);
+  DeleteObject(bmp);
+}
+
+TEST(ObjectsTest, DeviceCapsAndColoursOfADC) {
+  Canvas canvas(7, 3);
+  const std::pair<int, int> caps[] = {{BITSPIXEL, 32},  {PLANES, 1},  {LOGPIXELSX, 96},
+                                      {LOGPIXELSY, 96}, {HORZRES, 7}, {VERTRES, 3}};
+  for (auto [index, value] : caps) EXPECT_EQ(GetDeviceCaps(canvas.dc(), index), value) << index;
+  EXPECT_EQ(GetDeviceCaps(HDC{}, BITSPIXEL), 0);
+  EXPECT_EQ(GetTextColor(canvas.dc()), RGB(0, 0, 0));
+  EXPECT_EQ(GetBkColor(canvas.dc()), RGB(255, 255, 255));
+  EXPECT_EQ(SetTextColor(canvas.dc(), kRed), RGB(0, 0, 0));
+  EXPECT_EQ(SetBkColor(canvas.dc(), kBlue), RGB(255, 255, 255));
+  EXPECT_EQ(GetTextColor(canvas.dc()), kRed);
+  EXPECT_EQ(GetBkColor(canvas.dc()), kBlue);
+  EXPECT_EQ(SetTextColor(HDC{}, kRed), CLR_INVALID);
+  EXPECT_EQ(GetBkColor(HDC{}), CLR_INVALID);
+  POINT previous{9, 9};
+  EXPECT_TRUE(SetViewportOrgEx(canvas.dc(), 3, -2, &previous));
+  EXPECT_EQ(previous, (POINT{0, 0}));
+  SetViewportOrgEx(canvas.dc(), 0, 0, &previous);
+  EXPECT_EQ(previous, (POINT{3, -2}));
+}
+
+}  // namespace
+}  // namespace gdi::testing
