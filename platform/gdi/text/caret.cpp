@@ -87,9 +87,15 @@ std::vector<CaretStop> CaretStopsOf(const Font& font, std::string_view utf8, boo
     const std::size_t end = std::next(it) == clusters.end() ? text.size() : std::next(it)->first;
     std::vector<const Char*> inCluster;
     for (const Char& c : chars) {
-      if (c.offset >= begin && c.offset < end && (c.graphemeStart || c.offset == begin)) {
-        inCluster.push_back(&c);
+      if (c.offset >= begin && c.offset < end && c.graphemeStart) inCluster.push_back(&c);
+    }
+    if (inCluster.empty()) {
+      // A cluster of marks or joiners only: it widens the grapheme before it.
+      if (!graphemes.empty()) {
+        graphemes.back().x0 = std::min(graphemes.back().x0, it->second.first);
+        graphemes.back().x1 = std::max(graphemes.back().x1, it->second.second);
       }
+      continue;
     }
     const auto [x0, x1] = it->second;
     const auto k = static_cast<std::int32_t>(inCluster.size());

@@ -90,19 +90,44 @@ FontMetrics ComputeMetrics(FT_Face face, int pixelSize, int boldExtra) {
   return m;
 }
 
-using FaceKey = std::tuple<std::string, int, std::int32_t, bool, bool>;
+using FaceKey = std::tuple<std::string, int, std::int32_t, bool, bool, bool>;
 std::map<FaceKey, FacePtr>& FaceCache() {
   static std::map<FaceKey, FacePtr> cache;
   return cache;
 }
 
+// Stroke width of a plain vertical letter, in em units; 0 when it cannot be read.
+double StemWidth(const std::string& path, int index) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), index, &face) != 0) return 0;
+  double width = 0;
+  const FT_UInt glyph = FT_Get_Char_Index(face, 'l');
+  if (glyph != 0 && face->units_per_EM > 0 && FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) == 0) {
+    width = static_cast<double>(face->glyph->metrics.width) / face->units_per_EM;
+  }
+  FT_Done_Face(face);
+  return width;
+}
+
+// Some packaged bold faces only widen the advances around the regular outlines. Such a face is
+// emboldened as if it had no bold at all, so that bold text does look bold.
+bool BoldFaceIsLight(const FontFile& bold, const FontFile& regular) {
+  static std::map<std::string, bool> known;
+  if (bold.path == regular.path) return false;
+  auto [it, fresh] = known.try_emplace(bold.path, false);
+  if (fresh) {
+    const double b = StemWidth(bold.path, bold.index), r = StemWidth(regular.path, regular.index);
+    it->second = b > 0 && r > 0 && b <= r * 1.05;
+  }
+  return it->second;
+}
+
 // A face of `file` for the requested height; `wantBold`/`wantItalic` are synthesized when the
-// file lacks them. Null when the file cannot be opened.
+// file itself lacks them (the face's own style flags tell, since a matcher may report a style it
+// would only synthesize), and bold also when `lightBold`. Null when the file cannot be opened.
 const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wantBold,
-                              bool wantItalic) {
-  const bool synthBold = wantBold && !file.bold;
-  const bool synthItalic = wantItalic && !file.italic;
-  FaceKey key{file.path, file.index, height, synthBold, synthItalic};
+                              bool wantItalic, bool lightBold = false) {
+  FaceKey key{file.path, file.index, height, wantBold, wantItalic, lightBold};
   auto& cache = FaceCache();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
@@ -111,6 +136,8 @@ const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wa
     cache.emplace(key, nullptr);
     return nullptr;
   }
+  const bool synthBold = wantBold && (lightBold || (face->style_flags & FT_STYLE_FLAG_BOLD) == 0);
+  const bool synthItalic = wantItalic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0;
   FacePtr sized(new SizedFace);
   sized->face = face;
   sized->id = NextId();
@@ -119,7 +146,9 @@ const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wa
     sized->pixelSize = 0;
   }
   // Whole pixels keep advances integral, as hinted advances are.
-  sized->boldExtra = synthBold ? std::max(1, (sized->pixelSize + 12) / 24) : 0;
+  sized->boldStroke = synthBold ? std::max(1, (sized->pixelSize + 12) / 24) : 0;
+  // A light bold face already has bold advances.
+  sized->boldExtra = lightBold ? 0 : sized->boldStroke;
   sized->oblique = synthItalic;
   if (sized->pixelSize > 0)
     sized->metrics = ComputeMetrics(face, sized->pixelSize, sized->boldExtra);
@@ -151,7 +180,15 @@ std::unique_ptr<Font> BuildFont(const FontDesc& desc) {
   FontRequest request{desc.family, desc.weight >= 600, desc.italic, desc.charSet == kArabicCharset};
   FontFile file;
   if (!MatchFont(request, &file)) return font;
-  const SizedFace* primary = GetSizedFace(file, desc.height, request.bold, request.italic);
+  bool lightBold = false;
+  if (request.bold) {
+    FontRequest regularRequest = request;
+    regularRequest.bold = false;
+    FontFile regular;
+    lightBold = MatchFont(regularRequest, &regular) && BoldFaceIsLight(file, regular);
+  }
+  const SizedFace* primary =
+      GetSizedFace(file, desc.height, request.bold, request.italic, lightBold);
   if (primary == nullptr || primary->pixelSize <= 0) return font;
   font->primary = primary;
   font->metrics = primary->metrics;

@@ -39,7 +39,8 @@ struct SizedFace {
   FT_Face face = nullptr;
   std::uint32_t id = 0;  // unique while the caches live; glyph cache key
   int pixelSize = 0;     // em size in pixels
-  int boldExtra = 0;     // pixels added to each advance by synthetic emboldening (0: none)
+  int boldStroke = 0;    // pixels of synthetic emboldening (0: none)
+  int boldExtra = 0;     // pixels it adds to each advance
   bool oblique = false;  // synthetic slant
   FontMetrics metrics;
 };

@@ -66,20 +66,16 @@ bool MatchUncached(const FontRequest& request, FontFile* out) {
 
   FcChar8* file = nullptr;
   FcChar8* found = nullptr;
-  int index = 0, weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
+  int index = 0;
   FcCharSet* charset = nullptr;
   bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
   FcPatternGetInteger(match, FC_INDEX, 0, &index);
-  FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  FcPatternGetInteger(match, FC_SLANT, 0, &slant);
   if (ok) {
     out->path = reinterpret_cast<const char*>(file);
     out->index = index;
     out->family = FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch
                       ? reinterpret_cast<const char*>(found)
                       : family;
-    out->bold = weight >= FC_WEIGHT_DEMIBOLD;
-    out->italic = slant != FC_SLANT_ROMAN;
     // BEH (U+0628) and the Persian YEH (U+06CC) stand for the script.
     out->coversArabic = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
                         FcCharSetHasChar(charset, 0x0628) && FcCharSetHasChar(charset, 0x06CC);

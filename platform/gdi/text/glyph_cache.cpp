@@ -26,8 +26,8 @@ GlyphBitmap Render(const SizedFace& sized, std::uint32_t index) {
   if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return out;
   FT_GlyphSlot slot = face->glyph;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
-    if (sized.boldExtra > 0) {
-      const FT_Pos strength = sized.boldExtra * 64;
+    if (sized.boldStroke > 0) {
+      const FT_Pos strength = sized.boldStroke * 64;
       FT_Outline_EmboldenXY(&slot->outline, strength, 0);
       // Emboldening grows both sides; keep the left bearing where it was.
       FT_Outline_Translate(&slot->outline, strength / 2, 0);
