@@ -1,24 +1,10 @@
 #include "button/paint/gradient.h"
 
-#include <cmath>
-
 #include "button/paint/color.h"
 #include "button/paint/primitives.h"
+#include "button/paint/rounding.h"
 
 namespace vemo {
-
-namespace {
-
-// Halves go to the even neighbour whatever the floating-point environment says.
-std::int32_t RoundHalfEven(double v) {
-  const double down = std::floor(v);
-  const double fraction = v - down;
-  double result = down;
-  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(down, 2.0) != 0.0)) result = down + 1.0;
-  return static_cast<std::int32_t>(result);
-}
-
-}  // namespace
 
 std::int32_t GradientAmount(std::int32_t span, std::int32_t height, std::int32_t row) {
   const float step = static_cast<float>(static_cast<double>(span) / height);

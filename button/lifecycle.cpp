@@ -1,0 +1,129 @@
+// Creation, sizing, showing and clean-up of the control, and its two public redraw methods.
+#include "button/paint/caption.h"
+#include "button/vemo_xp_button.h"
+#include "platform/forms/control_registry.h"
+#include "platform/forms/window.h"
+
+namespace vemo {
+
+VemoXPButton::VemoXPButton() {
+  overTimer_.SetInterval(kOverTimerMs);
+  overTimer_.SetEnabled(false);
+  overTimer_.Tick.Connect([this] { OnOverTimer(); });
+}
+
+VemoXPButton::~VemoXPButton() = default;
+
+void VemoXPButton::OnInitialize() {
+  s_.canRedraw = true;
+}
+
+void VemoXPButton::OnInitProperties() {
+  // Start values go straight into the fields: none of the property writes' side effects.
+  s_.enabled = true;
+  s_.showFocusRect = true;
+  s_.useMaskColor = true;
+  s_.colorScheme = SchemeSystem;
+  s_.caption = Ambient().displayName;
+  if (const forms::FontPtr font = SurfaceFont()) font->SetName("Verdana");
+  s_.buttonType = 3;
+  SetColors();
+  s_.backColor = 0xFFFFFF;
+  s_.backOver = 0xFFFFFF;
+  s_.foreColor = s_.clrText;
+  s_.foreOver = 0xFF0000;
+  s_.maskColor = 0xC0C0C0;
+  CalcRects();
+  s_.handFlag = true;
+  s_.imageIndex = 0;
+}
+
+void VemoXPButton::OnResize() {
+  // A background capture shrinks the control on purpose; its resizes must change nothing.
+  if (s_.inCapture) return;
+  gdi::RECT client{0, 0, ScaleWidth(), ScaleHeight()};
+  forms::GetClientRect(hWnd(), &client);
+  s_.rcFocus = client;
+  s_.ctlWidth = client.right;
+  s_.ctlHeight = client.bottom;
+  if (s_.buttonType >= 7 && s_.buttonType <= 13) {
+    gdi::InflateRect(&s_.rcFocus, -3, -3);
+  } else if (s_.buttonType == 14) {
+    gdi::InflateRect(&s_.rcFocus, -5, -5);
+    gdi::OffsetRect(&s_.rcFocus, 1, 1);
+  } else {
+    gdi::InflateRect(&s_.rcFocus, -4, -4);
+  }
+  CalcRects();
+  MakeRegion();
+  // The window owns the region from here on (and frees it if it refuses it).
+  forms::SetWindowRgn(hWnd(), s_.shapeRgn, 1);
+  if (s_.ctlHeight != 0) DrawButton(0, true);
+}
+
+void VemoXPButton::OnShow() {
+  s_.canRedraw = true;
+  SetColors();
+  DrawButton(0, true);
+}
+
+void VemoXPButton::OnHide() {
+  s_.canRedraw = false;
+}
+
+void VemoXPButton::OnTerminate() {
+  s_.canRedraw = false;
+  // A timer left running would tick into a control that is going away.
+  overTimer_.SetEnabled(false);
+}
+
+void VemoXPButton::DisableRefresh() {
+  s_.canRedraw = false;
+}
+
+void VemoXPButton::Refresh() {
+  SetColors();
+  CalcRects();
+  s_.canRedraw = true;
+  DrawButton(s_.lastState, true);
+}
+
+void VemoXPButton::OnAmbientChanged(const std::string& name) {
+  (void)name;
+  // The custom scheme derives from the control's own colours only.
+  if (s_.colorScheme == SchemeCustom) return;
+  SetColors();
+  DrawButton(s_.lastState, true);
+}
+
+void VemoXPButton::SetColors() {
+  vemo::SetColors(s_, [this] { return QueryParentColors(); });
+}
+
+ParentColors VemoXPButton::QueryParentColors() const {
+  const forms::HWND parent = forms::GetParent(hWnd());
+  const gdi::HDC dc = forms::GetDC(parent);
+  ParentColors colors{gdi::GetBkColor(dc), gdi::GetTextColor(dc)};
+  if (dc) forms::ReleaseDC(parent, dc);
+  return colors;
+}
+
+void VemoXPButton::CalcRects() {
+  LayoutCaption(hDC(), s_);
+  CalcPicturePos();
+}
+
+void VemoXPButton::SetAccessKeys() {
+  UserControl::SetAccessKeys(AccessKeyOf(s_.caption));
+}
+
+bool VemoXPButton::DesignMode() const {
+  return !Ambient().userMode;
+}
+
+void RegisterVemoXPButton() {
+  forms::RegisterUserControl(std::string(VemoXPButton::kKind),
+                             [] { return std::make_unique<VemoXPButton>(); });
+}
+
+}  // namespace vemo

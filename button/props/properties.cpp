@@ -1,0 +1,225 @@
+// The property writes. Each stores, recomputes what depends on the value, repaints, then tells
+// the host by the name of its persisted key. None compares with the old value: writing the same
+// value again repeats every step.
+#include <exception>
+#include <limits>
+#include <utility>
+
+#include "button/paint/rounding.h"
+#include "button/vemo_xp_button.h"
+#include "platform/forms/error.h"
+
+namespace vemo {
+
+void VemoXPButton::SetBackColor(std::uint32_t theCol) {
+  s_.backColor = theCol;
+  // While designing, the hover face follows the face.
+  if (DesignMode()) s_.backOver = theCol;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("BCOL");
+}
+
+void VemoXPButton::SetBackOver(std::uint32_t theCol) {
+  s_.backOver = theCol;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("BCOLO");
+}
+
+void VemoXPButton::SetForeColor(std::uint32_t theCol) {
+  s_.foreColor = theCol;
+  if (DesignMode()) s_.foreOver = theCol;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("FCOL");
+}
+
+void VemoXPButton::SetForeOver(std::uint32_t theCol) {
+  s_.foreOver = theCol;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("FCOLO");
+}
+
+void VemoXPButton::SetMaskColor(std::uint32_t theCol) {
+  s_.maskColor = theCol;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("MCOL");
+}
+
+void VemoXPButton::SetButtonType(std::int32_t newValue) {
+  s_.buttonType = newValue;
+  if (newValue == 5 && DesignMode()) {
+    // The etched look is designed with a bold caption; the font attribute alone, unnotified.
+    if (const forms::FontPtr font = SurfaceFont()) font->SetBold(true);
+  }
+  // Insets, layout, shape and paint all depend on the type: as if the host had resized us.
+  VemoXPButton::OnResize();
+  PropertyChanged("BTYPE");
+}
+
+void VemoXPButton::SetCaption(std::string newValue) {
+  s_.caption = std::move(newValue);
+  SetAccessKeys();
+  CalcRects();
+  DrawButton(0, true);
+  PropertyChanged("TX");
+}
+
+void VemoXPButton::SetEnabled(bool newValue) {
+  s_.enabled = newValue;
+  DrawButton(0, true);
+  SetSurfaceEnabled(newValue);
+  PropertyChanged("ENAB");
+}
+
+void VemoXPButton::SetFont(forms::FontPtr newFont) {
+  SetSurfaceFont(std::move(newFont));
+  CalcRects();
+  DrawButton(0, true);
+  PropertyChanged("FONT");
+}
+
+bool VemoXPButton::FontBold() const {
+  return SurfaceFont() && SurfaceFont()->Bold();
+}
+bool VemoXPButton::FontItalic() const {
+  return SurfaceFont() && SurfaceFont()->Italic();
+}
+bool VemoXPButton::FontUnderline() const {
+  return SurfaceFont() && SurfaceFont()->Underline();
+}
+
+void VemoXPButton::SetFontBold(bool newValue) {
+  if (const forms::FontPtr font = SurfaceFont()) font->SetBold(newValue);
+  CalcRects();
+  DrawButton(0, true);
+}
+
+void VemoXPButton::SetFontItalic(bool newValue) {
+  if (const forms::FontPtr font = SurfaceFont()) font->SetItalic(newValue);
+  CalcRects();
+  DrawButton(0, true);
+}
+
+void VemoXPButton::SetFontUnderline(bool newValue) {
+  if (const forms::FontPtr font = SurfaceFont()) font->SetUnderline(newValue);
+  CalcRects();
+  DrawButton(0, true);
+}
+
+std::int16_t VemoXPButton::FontSize() const {
+  const forms::FontPtr font = SurfaceFont();
+  // The stored size is fractional (8.25); the property shows whole points.
+  return font ? static_cast<std::int16_t>(RoundHalfEven(static_cast<double>(font->Size()))) : 0;
+}
+
+void VemoXPButton::SetFontSize(std::int16_t newValue) {
+  if (const forms::FontPtr font = SurfaceFont()) font->SetSize(static_cast<float>(newValue));
+  CalcRects();
+  DrawButton(0, true);
+}
+
+std::string VemoXPButton::FontName() const {
+  const forms::FontPtr font = SurfaceFont();
+  return font ? font->Name() : std::string();
+}
+
+void VemoXPButton::SetFontName(std::string newValue) {
+  if (const forms::FontPtr font = SurfaceFont()) font->SetName(std::move(newValue));
+  CalcRects();
+  DrawButton(0, true);
+}
+
+void VemoXPButton::SetColorScheme(std::int32_t newValue) {
+  s_.colorScheme = newValue;
+  SetColors();
+  DrawButton(0, true);
+  PropertyChanged("COLTYPE");
+}
+
+void VemoXPButton::SetShowFocusRect(bool newValue) {
+  s_.showFocusRect = newValue;
+  DrawButton(s_.lastState, true);
+  PropertyChanged("FOCUSR");
+}
+
+void VemoXPButton::SetMousePointer(std::int32_t newPointer) {
+  if (newPointer < std::numeric_limits<std::int16_t>::min() ||
+      newPointer > std::numeric_limits<std::int16_t>::max()) {
+    throw forms::RuntimeError(forms::kErrOverflow, "MousePointer");
+  }
+  SetSurfaceMousePointer(static_cast<std::int16_t>(newPointer));
+  PropertyChanged("MPTR");
+}
+
+void VemoXPButton::SetMouseIcon(forms::PicturePtr newIcon) {
+  // A picture the surface cannot use as a pointer is ignored; the surface keeps its icon.
+  try {
+    SetSurfaceMouseIcon(std::move(newIcon));
+  } catch (const std::exception&) {
+  }
+  PropertyChanged("MICON");
+}
+
+void VemoXPButton::SetSoftBevel(bool newValue) {
+  s_.softBevel = newValue;
+  SetColors();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("SOFT");
+}
+
+void VemoXPButton::SetPictureNormal(forms::PicturePtr newPic) {
+  s_.pictureNormal = std::move(newPic);
+  CalcPictureSize();
+  CalcRects();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("PICN");
+}
+
+void VemoXPButton::SetPictureOver(forms::PicturePtr newPic) {
+  s_.pictureOver = std::move(newPic);
+  if (s_.isOver) DrawButton(s_.lastState, true);
+  PropertyChanged("PICO");
+}
+
+void VemoXPButton::SetPicturePosition(std::int32_t newPicPos) {
+  s_.picturePosition = newPicPos;
+  PropertyChanged("PICPOS");
+  CalcRects();
+  DrawButton(s_.lastState, true);
+}
+
+void VemoXPButton::SetUseMaskColor(bool newValue) {
+  s_.useMaskColor = newValue;
+  if (s_.pictureNormal) DrawButton(s_.lastState, true);
+  PropertyChanged("UMCOL");
+}
+
+void VemoXPButton::SetUseGreyscale(bool newValue) {
+  s_.useGreyscale = newValue;
+  if (s_.pictureNormal) DrawButton(s_.lastState, true);
+  PropertyChanged("NGREY");
+}
+
+void VemoXPButton::SetSpecialEffect(std::int32_t newValue) {
+  s_.specialEffect = newValue;
+  DrawButton(s_.lastState, true);
+  PropertyChanged("FX");
+}
+
+void VemoXPButton::SetCheckBoxBehaviour(bool newValue) {
+  s_.checkBoxBehaviour = newValue;
+  DrawButton(s_.lastState, true);
+  PropertyChanged("CHECK");
+}
+
+void VemoXPButton::SetValue(bool newValue) {
+  s_.value = newValue;
+  if (s_.checkBoxBehaviour) DrawButton(0, true);
+  PropertyChanged("VALUE");
+}
+
+}  // namespace vemo
