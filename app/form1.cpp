@@ -1,0 +1,97 @@
+#include "app/form1.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "app/resources.h"
+#include "button/vemo_xp_button.h"
+#include "platform/forms/application.h"
+#include "platform/forms/error.h"
+#include "platform/forms/form_file.h"
+#include "platform/forms/picture.h"
+#include "platform/forms/window.h"
+
+namespace app {
+namespace {
+
+// The drag works in twips with this fixed factor, whatever the screen's own ratio is.
+constexpr int kDragTwipsPerPixel = 15;
+
+void LoadBuiltIn(forms::Form& form) {
+  const auto bytes = EmbeddedResource("form1.json");
+  // The pictures are built in as well: take their file names out of the layout and load them
+  // from memory instead of from a folder.
+  nlohmann::json layout = nlohmann::json::parse(bytes.begin(), bytes.end());
+  nlohmann::json& header = layout.at("form");
+  const std::string picture = header.value("picture", "");
+  const std::string icon = header.value("icon", "");
+  header.erase("picture");
+  header.erase("icon");
+  forms::LoadFormFromText(form, layout.dump(), {}, "form1.json (built in)");
+  if (!picture.empty()) {
+    form.SetPicture(forms::LoadPictureFromMemory(EmbeddedResource(picture), picture));
+  }
+  if (!icon.empty()) {
+    form.SetIcon(forms::LoadPictureFromMemory(EmbeddedResource(icon), icon));
+  }
+}
+
+vemo::VemoXPButton& ButtonNamed(const forms::Form& form, std::string_view name) {
+  auto& site = form.Get<forms::UserControlSite>(name);
+  auto* button = dynamic_cast<vemo::VemoXPButton*>(&site.Object());
+  if (button == nullptr) {
+    throw forms::RuntimeError(forms::kErrInvalidPropertyValue,
+                              std::string(name) + " is not a VemoXPButton");
+  }
+  return *button;
+}
+
+}  // namespace
+
+Form1::Form1(const std::filesystem::path& formFile) : forms::Form("Form1") {
+  vemo::RegisterVemoXPButton();
+  if (formFile.empty()) {
+    LoadBuiltIn(*this);
+  } else {
+    forms::LoadForm(*this, formFile);
+  }
+  ConnectHandlers();
+}
+
+void Form1::ConnectHandlers() {
+  MouseDown.Connect(
+      [this](std::int16_t&, std::int16_t&, float& x, float& y) { OnMouseDown(x, y); });
+  MouseMove.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { OnMouseMove(); });
+  MouseUp.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { dragFlag_ = 0; });
+  ButtonNamed(*this, "VemoXPButton1").Click.Connect([this] { Solve(); });
+  // Ends at once: no unload or terminate handler of the window or its controls runs.
+  ButtonNamed(*this, "VemoXPButton2").Click.Connect([] { forms::Application::Get().End(); });
+  ButtonNamed(*this, "VemoXPButton3").Click.Connect([this] {
+    SetWindowState(forms::WindowState::Minimized);
+  });
+}
+
+void Form1::OnMouseDown(float x, float y) {
+  // Any button starts a drag.
+  dragFlag_ = 1;
+  dragOffsetX_ = x;
+  dragOffsetY_ = y;
+}
+
+void Form1::OnMouseMove() {
+  if (dragFlag_ != 1) {
+    return;
+  }
+  gdi::POINT cursor;
+  if (!forms::GetCursorPos(&cursor)) {
+    return;
+  }
+  // Vertical first, then horizontal: two separate moves, each applied at once.
+  const double top = static_cast<double>(cursor.y * kDragTwipsPerPixel) - dragOffsetY_;
+  SetTop(static_cast<float>(top));
+  const double left = static_cast<double>(cursor.x * kDragTwipsPerPixel) - dragOffsetX_;
+  SetLeft(static_cast<float>(left));
+}
+
+}  // namespace app

@@ -1,0 +1,86 @@
+#include "platform/display/sdl/key_map.h"
+
+#include <utility>
+
+#include "platform/forms/keys.h"
+
+namespace display::sdl {
+
+std::int16_t ClassicKeyCode(SDL_Keycode key) {
+  if (key >= SDLK_a && key <= SDLK_z) {
+    return static_cast<std::int16_t>(forms::kKeyA + (key - SDLK_a));
+  }
+  if (key >= SDLK_0 && key <= SDLK_9) {
+    return static_cast<std::int16_t>(forms::kKey0 + (key - SDLK_0));
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F12) {
+    return static_cast<std::int16_t>(forms::kKeyF1 + (key - SDLK_F1));
+  }
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+    return static_cast<std::int16_t>(97 + (key - SDLK_KP_1));
+  }
+  static constexpr std::pair<SDL_Keycode, std::int16_t> kTable[] = {
+      {SDLK_BACKSPACE, forms::kKeyBack},
+      {SDLK_TAB, forms::kKeyTab},
+      {SDLK_RETURN, forms::kKeyReturn},
+      {SDLK_KP_ENTER, forms::kKeyReturn},
+      {SDLK_ESCAPE, forms::kKeyEscape},
+      {SDLK_SPACE, forms::kKeySpace},
+      {SDLK_PAGEUP, forms::kKeyPageUp},
+      {SDLK_PAGEDOWN, forms::kKeyPageDown},
+      {SDLK_END, forms::kKeyEnd},
+      {SDLK_HOME, forms::kKeyHome},
+      {SDLK_LEFT, forms::kKeyLeft},
+      {SDLK_UP, forms::kKeyUp},
+      {SDLK_RIGHT, forms::kKeyRight},
+      {SDLK_DOWN, forms::kKeyDown},
+      {SDLK_DELETE, forms::kKeyDelete},
+      {SDLK_LSHIFT, forms::kKeyShift},
+      {SDLK_RSHIFT, forms::kKeyShift},
+      {SDLK_LCTRL, forms::kKeyControl},
+      {SDLK_RCTRL, forms::kKeyControl},
+      {SDLK_LALT, forms::kKeyMenu},
+      {SDLK_RALT, forms::kKeyMenu},
+      {SDLK_KP_0, 96},
+      {SDLK_KP_MULTIPLY, 106},
+      {SDLK_KP_PLUS, 107},
+      {SDLK_KP_MINUS, 109},
+      {SDLK_KP_PERIOD, 110},
+      {SDLK_KP_DIVIDE, 111},
+      {SDLK_MINUS, 189},
+      {SDLK_EQUALS, 187},
+      {SDLK_COMMA, 188},
+      {SDLK_PERIOD, 190},
+      {SDLK_SLASH, 191},
+      {SDLK_INSERT, 45},
+  };
+  for (const auto& [sdl, code] : kTable) {
+    if (sdl == key) {
+      return code;
+    }
+  }
+  return 0;
+}
+
+std::int16_t ShiftMask(Uint16 modifiers) {
+  std::int16_t mask = 0;
+  if ((modifiers & KMOD_SHIFT) != 0) mask |= forms::kShiftMask;
+  if ((modifiers & KMOD_CTRL) != 0) mask |= forms::kCtrlMask;
+  if ((modifiers & KMOD_ALT) != 0) mask |= forms::kAltMask;
+  return mask;
+}
+
+std::int16_t MouseButtonCode(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return forms::kLeftButton;
+    case SDL_BUTTON_RIGHT:
+      return forms::kRightButton;
+    case SDL_BUTTON_MIDDLE:
+      return forms::kMiddleButton;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace display::sdl

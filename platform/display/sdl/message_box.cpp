@@ -1,0 +1,258 @@
+#include "platform/display/sdl/message_box.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+
+namespace display::sdl {
+namespace {
+
+constexpr int kMargin = 14;
+constexpr int kMaxTextWidth = 360;
+constexpr int kMinWidth = 180;
+constexpr int kButtonWidth = 75;
+constexpr int kButtonHeight = 23;
+
+// True when the text holds a letter of a right-to-left script, so it reads and aligns that way.
+bool HasRightToLeft(const std::string& utf8) {
+  for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    // Two-byte sequences led by 0xD6..0xDF encode U+0580..U+07FF: Hebrew, Arabic, Syriac, Thaana.
+    if (lead >= 0xD6 && lead <= 0xDF) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The pixels of the box and where its parts lie, in logical pixels.
+class BoxPicture {
+ public:
+  BoxPicture(const std::string& text) : text_(text), rtl_(HasRightToLeft(text)) {
+    gdi::LOGFONT lf;
+    lf.lfHeight = -11;  // 8.25 pt at 96 dots per inch
+    lf.lfCharSet = rtl_ ? gdi::ARABIC_CHARSET : gdi::DEFAULT_CHARSET;
+    lf.lfFaceName = "Tahoma";
+    font_ = gdi::CreateFontIndirect(&lf);
+    Measure();
+  }
+  ~BoxPicture() {
+    if (dc_) {
+      gdi::DeleteDC(dc_);
+    }
+    gdi::DeleteObject(font_);
+  }
+  BoxPicture(const BoxPicture&) = delete;
+  BoxPicture& operator=(const BoxPicture&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  const gdi::RECT& button() const { return button_; }
+  const std::uint32_t* pixels() const { return pixels_.data(); }
+
+  void Paint(bool pressed) {
+    const gdi::HBRUSH face = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNFACE));
+    const gdi::HBRUSH shadow = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
+    const gdi::HBRUSH dark = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_3DDKSHADOW));
+    const gdi::HBRUSH light = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+    const gdi::RECT all{0, 0, width_, height_};
+    gdi::FillRect(dc_, &all, face);
+    gdi::FrameRect(dc_, &all, dark);
+
+    const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc_, font_);
+    gdi::SetTextColor(dc_, gdi::GetSysColor(gdi::COLOR_BTNTEXT));
+    gdi::RECT textRect = text_rect_;
+    const gdi::UINT align = rtl_ ? (gdi::DT_RIGHT | gdi::DT_RTLREADING) : gdi::DT_LEFT;
+    gdi::DrawText(dc_, text_, &textRect, gdi::DT_WORDBREAK | gdi::DT_NOPREFIX | align);
+
+    // The OK button: a raised bevel, sunk while pressed, with the focus dots of a default button.
+    gdi::RECT b = button_;
+    gdi::FrameRect(dc_, &b, pressed ? shadow : dark);
+    gdi::InflateRect(&b, -1, -1);
+    if (!pressed) {
+      gdi::FillRect(dc_, &b, light);
+      gdi::RECT inner{b.left + 1, b.top + 1, b.right, b.bottom};
+      gdi::FillRect(dc_, &inner, shadow);
+      gdi::RECT top{b.left + 1, b.top + 1, b.right - 1, b.bottom - 1};
+      gdi::FillRect(dc_, &top, face);
+    } else {
+      gdi::FillRect(dc_, &b, face);
+    }
+    gdi::RECT caption = button_;
+    if (pressed) {
+      gdi::OffsetRect(&caption, 1, 1);
+    }
+    gdi::DrawText(dc_, "OK", &caption, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
+    gdi::RECT focus = button_;
+    gdi::InflateRect(&focus, -4, -4);
+    gdi::DrawFocusRect(dc_, &focus);
+    gdi::SelectObject(dc_, oldFont);
+
+    for (gdi::HBRUSH brush : {face, shadow, dark, light}) {
+      gdi::DeleteObject(brush);
+    }
+  }
+
+ private:
+  void Measure() {
+    // Measure on a scratch surface first: the box's own size depends on the text.
+    std::uint32_t scratch = 0;
+    const gdi::HDC measure = gdi::CreateSurfaceDC({&scratch, 1, 1, 1});
+    const gdi::HGDIOBJ old = gdi::SelectObject(measure, font_);
+    gdi::RECT r{0, 0, kMaxTextWidth, 0};
+    gdi::DrawText(measure, text_, &r, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+    gdi::SelectObject(measure, old);
+    gdi::DeleteDC(measure);
+
+    const int textWidth = std::max(r.right - r.left, 1);
+    const int textHeight = std::max(r.bottom - r.top, 13);
+    width_ = std::max(textWidth + 2 * kMargin, kMinWidth);
+    height_ = kMargin + textHeight + kMargin + kButtonHeight + kMargin;
+    text_rect_ = {kMargin, kMargin, width_ - kMargin, kMargin + textHeight};
+    const int buttonLeft = (width_ - kButtonWidth) / 2;
+    const int buttonTop = height_ - kMargin - kButtonHeight;
+    button_ = {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
+    dc_ = gdi::CreateSurfaceDC({pixels_.data(), width_, height_, width_});
+  }
+
+  std::string text_;
+  bool rtl_ = false;
+  gdi::HFONT font_;
+  gdi::HDC dc_;
+  int width_ = 0;
+  int height_ = 0;
+  gdi::RECT text_rect_;
+  gdi::RECT button_;
+  std::vector<std::uint32_t> pixels_;
+};
+
+class BoxWindow {
+ public:
+  BoxWindow(SDL_Window* owner, const std::string& title, BoxPicture& picture, int scale)
+      : picture_(picture), scale_(scale) {
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    if (owner != nullptr) {
+      SDL_GetWindowPosition(owner, &ox, &oy);
+      SDL_GetWindowSize(owner, &ow, &oh);
+    } else {
+      SDL_Rect screen{0, 0, 0, 0};
+      SDL_GetDisplayBounds(0, &screen);
+      ow = screen.w;
+      oh = screen.h;
+    }
+    const int w = picture.width() * scale;
+    const int h = picture.height() * scale;
+    window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
+    if (window_ == nullptr) {
+      return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ != nullptr) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
+                                   picture.width(), picture.height());
+    }
+    SDL_RaiseWindow(window_);
+  }
+  ~BoxWindow() {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+  }
+  BoxWindow(const BoxWindow&) = delete;
+  BoxWindow& operator=(const BoxWindow&) = delete;
+
+  bool ok() const { return texture_ != nullptr; }
+  Uint32 id() const { return SDL_GetWindowID(window_); }
+
+  void Present() {
+    SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), picture_.width() * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  bool OnButton(int physicalX, int physicalY) const {
+    const gdi::POINT p{physicalX / scale_, physicalY / scale_};
+    return gdi::PtInRect(&picture_.button(), p) != 0;
+  }
+
+ private:
+  BoxPicture& picture_;
+  int scale_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+};
+
+}  // namespace
+
+void RunMessageBox(SDL_Window* owner, const std::string& title, const std::string& text, int scale,
+                   const std::function<void()>& repaintOwner) {
+  BoxPicture picture(text);
+  BoxWindow box(owner, title, picture, std::max(scale, 1));
+  if (!box.ok()) {
+    return;  // no window to show it in: treat it as answered
+  }
+  bool pressed = false;
+  picture.Paint(false);
+  box.Present();
+  for (;;) {
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) == 0) {
+      return;
+    }
+    switch (e.type) {
+      case SDL_QUIT:
+        // The user asked the whole program to end; let the owner's loop see it after the box.
+        SDL_PushEvent(&e);
+        return;
+      case SDL_WINDOWEVENT:
+        if (e.window.windowID == box.id()) {
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            return;
+          }
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            box.Present();
+          }
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+          repaintOwner();
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+            e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_SPACE) {
+          return;
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.windowID == box.id() && e.button.button == SDL_BUTTON_LEFT &&
+            box.OnButton(e.button.x, e.button.y)) {
+          pressed = true;
+          picture.Paint(true);
+          box.Present();
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (pressed && e.button.button == SDL_BUTTON_LEFT) {
+          if (e.button.windowID == box.id() && box.OnButton(e.button.x, e.button.y)) {
+            return;
+          }
+          pressed = false;
+          picture.Paint(false);
+          box.Present();
+        }
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace display::sdl

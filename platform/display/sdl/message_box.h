@@ -1,0 +1,19 @@
+// The modal message box of the SDL backend: a small window of its own, drawn with the raster
+// layer so Persian text is shaped and ordered right, with one OK button.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <functional>
+#include <string>
+
+namespace display::sdl {
+
+// Shows `text` under the title `title`, centred over `owner` (or the screen when it is null), and
+// returns once the user has closed it (OK, Return, Space, Escape or the window's close request).
+// Input to other windows is dropped meanwhile; `repaintOwner` is called whenever the owner needs
+// its picture again. `scale` magnifies the box like the owner.
+void RunMessageBox(SDL_Window* owner, const std::string& title, const std::string& text, int scale,
+                   const std::function<void()>& repaintOwner);
+
+}  // namespace display::sdl

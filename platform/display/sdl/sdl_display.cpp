@@ -1,0 +1,362 @@
+#include "platform/display/sdl/sdl_display.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "platform/display/sdl/key_map.h"
+#include "platform/display/sdl/message_box.h"
+
+namespace display::sdl {
+namespace {
+
+using forms::InputEvent;
+
+// The runtime's frames are 0x00BBGGRR in memory order R, G, B, X.
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_XBGR8888;
+
+InputEvent WindowEvent(InputEvent::Type type, std::uint32_t form) {
+  InputEvent e;
+  e.type = type;
+  e.window = form;
+  return e;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (why != nullptr) *why = SDL_GetError();
+    return nullptr;
+  }
+  // Presses on an inactive window still reach it: the drag starts with the first press.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_StopTextInput();
+  auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(std::max(scale, 1)));
+  display->RefreshCursor();
+  return display;
+}
+
+SdlDisplay::~SdlDisplay() {
+  for (auto& [id, window] : windows_) {
+    SDL_DestroyWindow(window->sdl);
+  }
+  windows_.clear();
+  SDL_Quit();
+}
+
+gdi::SIZE SdlDisplay::ScreenSize() const {
+  SDL_Rect bounds{0, 0, 1024, 768};
+  SDL_GetDisplayBounds(0, &bounds);
+  return {bounds.w / scale_, bounds.h / scale_};
+}
+
+SdlDisplay::Window* SdlDisplay::Find(std::uint32_t form) {
+  const auto it = windows_.find(form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+SdlDisplay::Window* SdlDisplay::FindSdl(Uint32 sdlId) {
+  for (auto& [id, window] : windows_) {
+    if (SDL_GetWindowID(window->sdl) == sdlId) return window.get();
+  }
+  return nullptr;
+}
+
+void SdlDisplay::Present(const forms::FrameInfo& frame) {
+  const gdi::PixelSurface& src = frame.pixels;
+  if (src.pixels == nullptr || src.width <= 0 || src.height <= 0) {
+    return;
+  }
+  Window* window = Find(frame.window);
+  if (window == nullptr) {
+    SDL_Window* sdl = SDL_CreateWindow(
+        std::string(frame.caption).c_str(), frame.position.x * scale_, frame.position.y * scale_,
+        src.width * scale_, src.height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    if (sdl == nullptr) {
+      return;
+    }
+    auto created = std::make_unique<Window>();
+    created->form = frame.window;
+    created->sdl = sdl;
+    created->position = frame.position;
+    window = created.get();
+    windows_[frame.window] = std::move(created);
+    SDL_ShowWindow(sdl);
+    // Without a window manager nobody else would give the new window the keyboard.
+    SDL_RaiseWindow(sdl);
+  }
+  if (window->width != src.width || window->height != src.height) {
+    window->width = src.width;
+    window->height = src.height;
+    SDL_SetWindowSize(window->sdl, src.width * scale_, src.height * scale_);
+  }
+  if (window->position != frame.position) {
+    MoveWindow(frame.window, frame.position);
+  }
+  window->pixels.resize(static_cast<std::size_t>(src.width) * src.height);
+  for (int y = 0; y < src.height; ++y) {
+    std::memcpy(&window->pixels[static_cast<std::size_t>(y) * src.width],
+                src.pixels + static_cast<std::ptrdiff_t>(y) * src.stride,
+                static_cast<std::size_t>(src.width) * 4);
+  }
+  const bool minimized = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MINIMIZED) != 0;
+  if (frame.minimized != minimized) {
+    SetMinimized(frame.window, frame.minimized);
+  }
+  Blit(*window);
+}
+
+void SdlDisplay::Blit(Window& window) {
+  if (window.pixels.empty()) {
+    return;
+  }
+  SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
+  if (target == nullptr) {
+    return;
+  }
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+      window.pixels.data(), window.width, window.height, 32, window.width * 4, kFrameFormat);
+  if (frame == nullptr) {
+    return;
+  }
+  SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+  SDL_Rect dst{0, 0, window.width * scale_, window.height * scale_};
+  if (scale_ == 1) {
+    SDL_BlitSurface(frame, nullptr, target, &dst);
+  } else {
+    SDL_BlitScaled(frame, nullptr, target, &dst);  // nearest neighbour: crisp pixels
+  }
+  SDL_FreeSurface(frame);
+  SDL_UpdateWindowSurface(window.sdl);
+}
+
+void SdlDisplay::Close(std::uint32_t form) {
+  const auto it = windows_.find(form);
+  if (it == windows_.end()) {
+    return;
+  }
+  SDL_DestroyWindow(it->second->sdl);
+  windows_.erase(it);
+}
+
+void SdlDisplay::MoveWindow(std::uint32_t form, gdi::POINT position) {
+  Window* window = Find(form);
+  if (window == nullptr) {
+    return;
+  }
+  window->position = position;
+  SDL_SetWindowPosition(window->sdl, position.x * scale_, position.y * scale_);
+}
+
+void SdlDisplay::SetMinimized(std::uint32_t form, bool minimized) {
+  Window* window = Find(form);
+  if (window == nullptr) {
+    return;
+  }
+  if (minimized) {
+    SDL_MinimizeWindow(window->sdl);
+  } else {
+    SDL_RestoreWindow(window->sdl);
+    SDL_RaiseWindow(window->sdl);
+  }
+}
+
+void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
+  Window* window = Find(form);
+  if (window == nullptr || icon.pixels == nullptr || icon.width <= 0 || icon.height <= 0) {
+    return;
+  }
+  // An image without any alpha is opaque; otherwise its alpha is the icon's mask.
+  bool anyAlpha = false;
+  for (int y = 0; y < icon.height && !anyAlpha; ++y) {
+    for (int x = 0; x < icon.width; ++x) {
+      if ((icon.pixels[static_cast<std::ptrdiff_t>(y) * icon.stride + x] >> 24) != 0) {
+        anyAlpha = true;
+        break;
+      }
+    }
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.pixels, icon.width, icon.height, 32, icon.stride * 4,
+      anyAlpha ? static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888) : kFrameFormat);
+  if (surface != nullptr) {
+    SDL_SetWindowIcon(window->sdl, surface);
+    SDL_FreeSurface(surface);
+  }
+}
+
+void SdlDisplay::RefreshCursor() {
+  int x = 0;
+  int y = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  cursor_ = {x / scale_, y / scale_};
+}
+
+gdi::POINT SdlDisplay::ScreenPoint(const Window& window, int x, int y) const {
+  // Relative to where the runtime put the window, so the client point it computes is exactly
+  // the one the window system reported, even while a move is still on its way.
+  return {window.position.x + x / scale_, window.position.y + y / scale_};
+}
+
+std::optional<forms::InputEvent> SdlDisplay::PollEvent(std::uint32_t timeoutMs) {
+  const Uint64 deadline = SDL_GetTicks64() + timeoutMs;
+  for (;;) {
+    if (!pending_.empty()) {
+      InputEvent e = std::move(pending_.front());
+      pending_.pop_front();
+      return e;
+    }
+    const Uint64 now = SDL_GetTicks64();
+    const Uint64 left = deadline > now ? deadline - now : 0;
+    SDL_Event event;
+    // Sleeps in the window system until input arrives or the next timer is due: no busy loop.
+    const int got = left > static_cast<Uint64>(INT_MAX) ? SDL_WaitEvent(&event)
+                    : left > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(left))
+                               : SDL_PollEvent(&event);
+    // The hover tracking of the controls asks where the cursor is between events too.
+    RefreshCursor();
+    if (got == 0) {
+      return std::nullopt;
+    }
+    Translate(event);
+  }
+}
+
+void SdlDisplay::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      pending_.push_back(WindowEvent(InputEvent::Type::Quit, 0));
+      break;
+    case SDL_WINDOWEVENT: {
+      Window* window = FindSdl(event.window.windowID);
+      if (window == nullptr) break;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+          Blit(*window);
+          break;
+        case SDL_WINDOWEVENT_MOVED: {
+          const gdi::POINT at{event.window.data1 / scale_, event.window.data2 / scale_};
+          // Our own moves come back as events too; only the person's moves are news.
+          if (at != window->position) {
+            window->position = at;
+            InputEvent e = WindowEvent(InputEvent::Type::WindowMoved, window->form);
+            e.x = at.x;
+            e.y = at.y;
+            pending_.push_back(e);
+          }
+          break;
+        }
+        case SDL_WINDOWEVENT_MINIMIZED:
+          pending_.push_back(WindowEvent(InputEvent::Type::Minimized, window->form));
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          pending_.push_back(WindowEvent(InputEvent::Type::Restored, window->form));
+          Blit(*window);
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          pending_.push_back(WindowEvent(InputEvent::Type::Close, window->form));
+          break;
+        case SDL_WINDOWEVENT_LEAVE: {
+          // No motion follows once the cursor is outside: tell the runtime where it went.
+          InputEvent e = WindowEvent(InputEvent::Type::MouseMove, window->form);
+          e.x = cursor_.x;
+          e.y = cursor_.y;
+          pending_.push_back(e);
+          break;
+        }
+        default:
+          break;
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION: {
+      const Window* window = FindSdl(event.motion.windowID);
+      if (window == nullptr) break;
+      InputEvent e = WindowEvent(InputEvent::Type::MouseMove, window->form);
+      const gdi::POINT p = ScreenPoint(*window, event.motion.x, event.motion.y);
+      e.x = p.x;
+      e.y = p.y;
+      e.shift = ShiftMask(static_cast<Uint16>(SDL_GetModState()));
+      pending_.push_back(e);
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const Window* window = FindSdl(event.button.windowID);
+      const std::int16_t button = MouseButtonCode(event.button.button);
+      if (window == nullptr || button == 0) break;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      InputEvent e =
+          WindowEvent(down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp, window->form);
+      const gdi::POINT p = ScreenPoint(*window, event.button.x, event.button.y);
+      e.x = p.x;
+      e.y = p.y;
+      e.button = button;
+      e.shift = ShiftMask(static_cast<Uint16>(SDL_GetModState()));
+      pending_.push_back(e);
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const std::int16_t key = ClassicKeyCode(event.key.keysym.sym);
+      if (key == 0) break;
+      const Window* window = FindSdl(event.key.windowID);
+      InputEvent e = WindowEvent(
+          event.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp,
+          window != nullptr ? window->form : 0);
+      e.key = key;
+      e.shift = ShiftMask(event.key.keysym.mod);
+      pending_.push_back(e);
+      break;
+    }
+    case SDL_TEXTINPUT: {
+      const Window* window = FindSdl(event.text.windowID);
+      InputEvent e = WindowEvent(InputEvent::Type::Text, window != nullptr ? window->form : 0);
+      e.text = event.text.text;
+      pending_.push_back(e);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+std::uint64_t SdlDisplay::NowMs() const {
+  return SDL_GetTicks64();
+}
+
+void SdlDisplay::MessageBox(std::string_view caption, std::string_view text) {
+  // Over the window the person works in: the one with the keyboard, else the first one.
+  SDL_Window* owner = SDL_GetKeyboardFocus();
+  if (owner == nullptr && !windows_.empty()) {
+    owner = windows_.begin()->second->sdl;
+  }
+  RunMessageBox(owner, std::string(caption), std::string(text), scale_, [this] {
+    for (auto& [id, window] : windows_) Blit(*window);
+  });
+  // What the person did to other windows meanwhile was dropped; the cursor may have moved.
+  RefreshCursor();
+}
+
+std::string SdlDisplay::ClipboardText() const {
+  char* text = SDL_GetClipboardText();
+  std::string result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
+}
+
+void SdlDisplay::SetClipboardText(std::string_view text) {
+  SDL_SetClipboardText(std::string(text).c_str());
+}
+
+void SdlDisplay::SetTextInput(bool on) {
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+}  // namespace display::sdl

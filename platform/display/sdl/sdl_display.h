@@ -1,0 +1,72 @@
+// The SDL2 display: each shown form in a borderless window of its own, input from the real
+// keyboard and mouse, the real clock, our own message box window and the system clipboard.
+//
+// With a scale N every window is magnified N times; the runtime sees logical pixels (physical
+// / N) everywhere, cursor and window positions included, so its arithmetic holds unchanged.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/display.h"
+
+namespace display::sdl {
+
+class SdlDisplay : public forms::Display {
+ public:
+  // Opens the video subsystem; null (with the reason in `*why`) when there is no display.
+  static std::unique_ptr<SdlDisplay> Open(int scale, std::string* why);
+  ~SdlDisplay() override;
+  SdlDisplay(const SdlDisplay&) = delete;
+  SdlDisplay& operator=(const SdlDisplay&) = delete;
+
+  gdi::SIZE ScreenSize() const override;
+  void Present(const forms::FrameInfo& frame) override;
+  void Close(std::uint32_t window) override;
+  void MoveWindow(std::uint32_t window, gdi::POINT position) override;
+  void SetMinimized(std::uint32_t window, bool minimized) override;
+  void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
+
+  gdi::POINT CursorPos() const override { return cursor_; }
+  std::optional<forms::InputEvent> PollEvent(std::uint32_t timeoutMs) override;
+  std::uint64_t NowMs() const override;
+
+  void MessageBox(std::string_view caption, std::string_view text) override;
+
+  std::string ClipboardText() const override;
+  void SetClipboardText(std::string_view text) override;
+  void SetTextInput(bool on) override;
+
+ private:
+  struct Window {
+    std::uint32_t form = 0;
+    SDL_Window* sdl = nullptr;
+    std::vector<std::uint32_t> pixels;  // the last frame, for repaints after an exposure
+    int width = 0;
+    int height = 0;
+    gdi::POINT position;  // logical pixels, where we last put it
+  };
+
+  explicit SdlDisplay(int scale) : scale_(scale) {}
+  Window* Find(std::uint32_t form);
+  Window* FindSdl(Uint32 sdlId);
+  void Blit(Window& window);
+  void RefreshCursor();
+  // Turns one SDL event into runtime events (none for those the runtime does not take).
+  void Translate(const SDL_Event& event);
+  gdi::POINT ScreenPoint(const Window& window, int x, int y) const;
+
+  int scale_ = 1;
+  std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
+  std::deque<forms::InputEvent> pending_;
+  gdi::POINT cursor_;
+};
+
+}  // namespace display::sdl
