@@ -118,8 +118,9 @@ BOOL DeleteDC(HDC dc);
 enum DeviceCap : int { BITSPIXEL = 12, PLANES = 14, LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
 int GetDeviceCaps(HDC dc, int index);
 
-// The clip region of a DC (a copy of `rgn` is kept; null removes the clip). Drawing is always
-// clipped to the surface as well.
+// The clip region of a DC (a copy of `rgn` is kept; null removes the clip), in surface
+// coordinates: the viewport origin does not move it. Drawing is always clipped to the surface as
+// well. Returns the kind of the clip that results.
 enum RegionResult : int { ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
 int SelectClipRgn(HDC dc, HRGN rgn);
 
@@ -172,12 +173,14 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // One-pixel border on the inside of the same half-open rectangle.
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
-// From the current position up to, not including, (x, y), in the selected pen.
+// From the current position up to, not including, (x, y), in the selected pen; one pixel wide
+// whatever the pen's width.
 BOOL LineTo(HDC dc, int x, int y);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);  // CLR_INVALID outside the surface or clip
 // Fills the ellipse inscribed in the half-open rectangle with the selected brush and strokes its
-// boundary with the selected pen.
+// boundary with the selected pen: a 1-pixel pen takes the inside pixels that have an outside
+// 4-neighbour, a wider one also the outside pixels that have an inside 4-neighbour.
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 // Exclusive-or dots on the one-pixel border (x + y even in surface coordinates).
 BOOL DrawFocusRect(HDC dc, const RECT* rect);
@@ -189,6 +192,7 @@ BOOL DrawFocusRect(HDC dc, const RECT* rect);
 BOOL SetRect(RECT* rect, int left, int top, int right, int bottom);
 BOOL SetRectEmpty(RECT* rect);
 BOOL CopyRect(RECT* dst, const RECT* src);
+// A result outside the 32-bit range fails and leaves the rectangle as it was.
 BOOL InflateRect(RECT* rect, int dx, int dy);
 BOOL OffsetRect(RECT* rect, int dx, int dy);
 BOOL IntersectRect(RECT* dst, const RECT* a, const RECT* b);  // FALSE and empty when disjoint
@@ -200,12 +204,15 @@ BOOL PtInRect(const RECT* rect, POINT pt);
 // Regions
 // ---------------------------------------------------------------------------------------------
 
+// A rectangle with right <= left or bottom <= top makes an empty region.
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* rect);
+// The same pixels as Ellipse fills. Boxes wider or higher than 65536 pixels fail.
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
 enum CombineMode : int { RGN_AND = 1, RGN_OR = 2, RGN_XOR = 3, RGN_DIFF = 4, RGN_COPY = 5 };
 // dst := src1 (mode) src2; dst may be one of the sources. Returns a RegionResult.
 int CombineRgn(HRGN dst, HRGN src1, HRGN src2, int mode);
+// A move that would take a coordinate out of the 32-bit range fails (ERROR) and changes nothing.
 int OffsetRgn(HRGN rgn, int dx, int dy);
 BOOL PtInRegion(HRGN rgn, int x, int y);
 int GetRgnBox(HRGN rgn, RECT* box);
@@ -213,7 +220,8 @@ BOOL EqualRgn(HRGN a, HRGN b);
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 
 // For tests and hit testing: the region as y-x banded rectangles (bands top to bottom, each
-// band's rectangles left to right, no overlaps), its pixel count, and its pixels in row order.
+// band's rectangles left to right, no overlaps), its pixel count (saturating at the largest
+// 64-bit value), and its pixels in row order (empty beyond 2^24 pixels).
 std::vector<RECT> GetRegionRects(HRGN rgn);
 std::int64_t RegionPixelCount(HRGN rgn);
 std::vector<POINT> RegionPixels(HRGN rgn);
@@ -260,11 +268,14 @@ constexpr UINT DIB_RGB_COLORS = 0;
 // Bytes per row of a 24-bit DIB: padded to a multiple of four.
 constexpr std::int64_t DibRowBytes24(std::int64_t width) { return ((3 * width + 3) / 4) * 4; }
 
-// Reads `lines` scan lines from `start` (counted from the bottom for bottom-up DIBs) of a bitmap
-// that is not selected into a DC other than `dc`, as 24-bit BI_RGB rows. Returns the lines read,
-// 0 on failure.
+// Reads `lines` scan lines from `start` (counted from the bottom) of a bitmap as 24-bit BI_RGB
+// bottom-up rows; pad bytes are written as 0. The bitmap is read wherever it is selected: `dc`
+// only has to be a live DC. With `bits` null the header is filled in for the whole bitmap.
+// Returns the lines read, 0 on failure (also for any other format or a top-down header).
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
-// Writes a 24-bit BI_RGB DIB to the DC at (x, y); clipped. Returns the lines written.
+// Writes a w x h block of a 24-bit BI_RGB bottom-up DIB to the DC at (x, y); (xSrc, ySrc) is the
+// block's lower-left corner in the DIB and `bits` holds scan lines startScan .. startScan+lines-1.
+// Clipped. Returns the number of those scan lines that lie in the DIB, 0 on failure.
 int SetDIBitsToDevice(HDC dc, int x, int y, DWORD w, DWORD h, int xSrc, int ySrc, UINT startScan,
                       UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 
@@ -284,7 +295,9 @@ HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 BOOL GetIconSize(HICON icon, SIZE* size);
 constexpr UINT DI_MASK = 1, DI_IMAGE = 2, DI_NORMAL = 3;
-// cx, cy of 0 draw the icon in its own size (no scaling is done otherwise either).
+// cx, cy of 0 draw the icon in its own size (no scaling is done otherwise either). DI_NORMAL blends
+// by alpha or applies the mask; DI_IMAGE copies the colour image alone; DI_MASK paints black
+// where the mask is opaque.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flicker, UINT flags);
 
 // ---------------------------------------------------------------------------------------------

@@ -9,7 +9,6 @@ namespace {
 
 struct Span {
   std::int32_t left, right;
-  friend bool operator==(const Span&, const Span&) = default;
 };
 using Spans = std::vector<Span>;
 
