@@ -138,6 +138,17 @@ void Reselect(HGDIOBJ previous, HGDIOBJ next) {
   }
 }
 
+void ReleaseSelections(DeviceContext& dc) {
+  Reselect(dc.pen, {});
+  Reselect(dc.brush, {});
+  Reselect(dc.font, {});
+  if (BitmapData* b = LookupObject<BitmapData>(dc.bitmap);
+      b != nullptr && !IsStockObject(dc.bitmap)) {
+    b->selectedInto = {};
+    Reselect(dc.bitmap, {});
+  }
+}
+
 }  // namespace
 
 ObjectPayload* LookupPayload(HGDIOBJ obj, ObjectKind kind) {
@@ -195,17 +206,6 @@ void SelectInitial(DeviceContext& dc) {
   dc.brush = HBRUSH{t.stock[WHITE_BRUSH].value};
   dc.font = HFONT{t.stock[DEFAULT_GUI_FONT].value};
   dc.bitmap = dc.memory ? t.stockBitmap : HBITMAP{};
-}
-
-void ReleaseSelections(DeviceContext& dc) {
-  Reselect(dc.pen, {});
-  Reselect(dc.brush, {});
-  Reselect(dc.font, {});
-  if (BitmapData* b = LookupObject<BitmapData>(dc.bitmap);
-      b != nullptr && !IsStockObject(dc.bitmap)) {
-    b->selectedInto = {};
-    Reselect(dc.bitmap, {});
-  }
 }
 
 BOOL FreeDC(HDC dc) {

@@ -159,6 +159,24 @@ TEST(FocusRectTest, DotsWhereXPlusYIsEvenAndTwiceRestores) {
   EXPECT_EQ(canvas.Picture(), Rows({".......", ".......", ".......", ".......", "......."}));
 }
 
+TEST(FocusRectTest, EveryShapeIsRestoredByASecondDraw) {
+  // Narrow rectangles have rows and columns in common; each pixel must flip once, not twice.
+  const RECT rects[] = {{1, 1, 2, 2}, {0, 0, 1, 5},   {0, 2, 6, 3}, {1, 1, 3, 3},
+                        {0, 0, 6, 5}, {-3, -3, 9, 9}, {4, 4, 1, 1}};
+  const int flipped[] = {1, 3, 3, 2, 9, 0, 0};
+  for (std::size_t i = 0; i < std::size(rects); ++i) {
+    SCOPED_TRACE(i);
+    Canvas canvas(6, 5);
+    DrawFocusRect(canvas.dc(), &rects[i]);
+    int changed = 0;
+    for (std::uint32_t p : canvas.pixels()) changed += p != kBack;
+    EXPECT_EQ(changed, flipped[i]);
+    DrawFocusRect(canvas.dc(), &rects[i]);
+    for (std::uint32_t p : canvas.pixels()) ASSERT_EQ(p, kBack);
+  }
+  EXPECT_FALSE(DrawFocusRect(HDC{}, &rects[0]));
+}
+
 TEST(FocusRectTest, ViewportKeepsTheSurfaceParity) {
   // The dots follow surface coordinates, so a control drawn at an odd offset shows the same
   // pattern as the surface around it.

@@ -1,6 +1,7 @@
 // Handles: generations, kinds, live counts, stock objects and the selection rules.
 #include <functional>
 
+#include "platform/gdi/detail/objects.h"
 #include "tests/gdi/canvas.h"
 
 namespace gdi::testing {
@@ -204,6 +205,24 @@ TEST(ObjectsTest, DeviceCapsAndColoursOfADC) {
   EXPECT_EQ(previous, (POINT{0, 0}));
   SetViewportOrgEx(canvas.dc(), 0, 0, &previous);
   EXPECT_EQ(previous, (POINT{3, -2}));
+}
+
+TEST(ObjectsTest, EffectiveClipFollowsSurfaceAndClip) {
+  // What the text engine paints through: the clip cut to the surface, in surface coordinates.
+  Canvas canvas(4, 3);
+  auto clip = [&] {
+    auto rects = detail::EffectiveClip(*detail::LookupDC(canvas.dc()));
+    return std::vector<RECT>(rects.begin(), rects.end());
+  };
+  EXPECT_EQ(clip(), (std::vector<RECT>{{0, 0, 4, 3}}));
+  HRGN rgn = CreateRectRgn(-5, 1, 2, 9);
+  SelectClipRgn(canvas.dc(), rgn);
+  SetViewportOrgEx(canvas.dc(), 7, 7, nullptr);
+  EXPECT_EQ(clip(), (std::vector<RECT>{{0, 1, 2, 3}}));
+  std::vector<std::uint32_t> small(2);
+  SetDCSurface(canvas.dc(), {small.data(), 1, 2, 1});
+  EXPECT_EQ(clip(), (std::vector<RECT>{{0, 1, 1, 2}}));
+  DeleteObject(rgn);
 }
 
 }  // namespace
