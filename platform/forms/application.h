@@ -32,6 +32,9 @@ class Application {
 
   // Processes everything pending: input events, posted keystrokes, due timers, repaints.
   void DoEvents();
+  // Repaints what is due (composes and presents changed forms), nothing else: no input, no
+  // timers. For a control that needs its parent's pixels up to date.
+  void ProcessPaints();
   // The message loop: runs until End or until no form is shown. Returns 0.
   int Run();
   // Ends the program at once: no handler runs afterwards. Calls the end handler (by default it
@@ -75,6 +78,8 @@ class Application {
  private:
   Application() = default;
   void Dispatch(const InputEvent& event);
+  void DispatchGuarded(const InputEvent& event);
+  Form* FormAt(gdi::POINT screen) const;
   void ProcessPosted();
   void RepaintAll();
 
@@ -85,12 +90,13 @@ class Application {
   std::deque<InputEvent> posted_;
   std::function<void()> endHandler_;
   bool ended_ = false;
-  int depth_ = 0;
+  Form* mouseForm_ = nullptr;
 };
 
 // Shorthands for Application::Get().
 void DoEvents();
 int MsgBox(std::string_view text);
 void SendKeys(std::string_view keys);
+void ProcessPendingPaints();
 
 }  // namespace forms

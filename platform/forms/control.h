@@ -97,8 +97,11 @@ class Control {
   // Draws the control into the form's frame; `dc` has its origin at the control's top left
   // and is clipped to the control's rectangle (and region).
   virtual void Paint(gdi::HDC dc) { (void)dc; }
-  // Windowed controls (with an HWND) are drawn over the windowless ones.
+  // Windowed controls (with an HWND) are drawn over the windowless ones, from their image, in
+  // their window region (null: the whole rectangle).
   virtual bool Windowed() const { return false; }
+  virtual gdi::PixelSurface WindowImage() { return {}; }
+  virtual gdi::HRGN WindowRegion() const { return {}; }
 
  protected:
   virtual void OnMoved(bool resized) { (void)resized; }

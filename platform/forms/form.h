@@ -79,8 +79,8 @@ class Form {
   // ----- controls -----
   Label& AddLabel(std::string name);
   TextBox& AddTextBox(std::string name);
-  // Hosts a user control: OnInitialize now; then, at Start (or at once when the form is
-  // already started), OnInitProperties or, with `stored`, OnReadProperties.
+  // Hosts a user control: OnInitialize now; OnInitProperties or, with `stored`,
+  // OnReadProperties when the site starts: at Show, or at once when the form is shown.
   UserControlSite& AddUserControl(std::string name, std::string kind,
                                   std::unique_ptr<UserControl> control,
                                   const PropertyBag* stored = nullptr);
@@ -121,6 +121,8 @@ class Form {
   gdi::PixelSurface Frame();
   // Something on the form changed: recompose before the next present.
   void Invalidate() { dirty_ = true; }
+  // The picture, back colour or a label changed.
+  void InvalidateBackground() { dirty_ = bgDirty_ = true; }
   void Present();
 
   // The form's own mouse events (X, Y in twips on the client area) and click.
@@ -139,8 +141,15 @@ class Form {
   Control* WindowedChildAt(gdi::POINT client) const;
   // The control (windowed or not) that a press at the point goes to, or null for the form.
   Control* ControlAt(gdi::POINT client) const;
-  // The hover timer of the tooltip.
+  // The cursor left the form (to another window or off every window).
+  void MouseLeft();
+  // The person moved or minimised the window on the display.
+  void DisplayMoved(gdi::POINT screen);
+  void DisplayMinimized(bool minimized);
+  // The tooltip: shown once the cursor rested on a control with ToolTipText for the delay.
+  static constexpr std::uint64_t kToolTipDelayMs = 500;
   void CheckToolTip(std::uint64_t now);
+  std::uint64_t ToolTipDue() const;
   void AmbientChanged(const std::string& name);
   void ControlRemoved(Control* control);
   gdi::COLORREF ResolvedBackColor() const;
@@ -151,6 +160,11 @@ class Form {
   void StartControls();
   std::vector<Control*> TabOrder() const;
   void EnsureFrame();
+  void PaintBackground();
+  void PaintToolTip();
+  bool FireAccessKey(char32_t ch);
+  void UpdateHover(Control* under, gdi::POINT client);
+  Control* CaptureTarget(Control* under) const;
 
   std::string name_;
   HWND hwnd_;
@@ -167,22 +181,30 @@ class Form {
   bool userMode_ = true;
   Control* default_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
-  std::vector<const PropertyBag*> pendingStored_;
   Control* focus_ = nullptr;
   bool shown_ = false;
   bool dirty_ = true;
   std::vector<std::uint32_t> frame_;
+  std::vector<std::uint32_t> background_;
+  std::vector<std::uint32_t> presented_;
   gdi::HDC frameDC_;
+  gdi::HDC backgroundDC_;
+  std::int32_t frameW_ = 0, frameH_ = 0;
+  bool bgDirty_ = true;
+  bool presentDue_ = true;
 
   // Mouse routing state.
-  Control* pressed_ = nullptr;  // the control that took the press (capture), or null
-  bool formPressed_ = false;
+  Control* pressed_ = nullptr;  // the control that took the press (capture), or null: the form
+  bool pressActive_ = false;
+  std::int16_t swallowKey_ = 0;  // an access key's key: its release and text are not input
   std::int16_t buttons_ = 0;
   Control* hover_ = nullptr;
   std::uint64_t hoverSince_ = 0;
   gdi::POINT hoverPoint_;
   bool tipShown_ = false;
+  bool tipSuppressed_ = false;
   Control* lastClick_ = nullptr;
+  bool lastClickValid_ = false;
   std::int16_t lastClickButton_ = 0;
   std::uint64_t lastClickTime_ = 0;
   gdi::POINT lastClickPoint_;

@@ -54,14 +54,20 @@ class TextBox : public Control {
   void HandleGotFocus() override;
   void HandleLostFocus() override;
   void Paint(gdi::HDC dc) override;
+  gdi::PixelSurface WindowImage() override;
+
+ protected:
+  void OnMoved(bool resized) override;
+  void OnStateChanged() override;
 
  private:
-  struct Layout;
   void Edit(std::string_view insert);
   void MoveCaret(std::size_t to, bool extend);
   std::size_t OffsetAtX(int x);
-  const std::vector<gdi::CaretStop>& Stops(gdi::HDC dc);
+  const std::vector<gdi::CaretStop>& Stops();
+  std::size_t Neighbour(std::size_t offset, bool forward);
   void TextChanged();
+  void Rerender();
 
   std::string text_;
   Alignment alignment_ = Alignment::Left;
@@ -76,6 +82,10 @@ class TextBox : public Control {
   std::vector<gdi::CaretStop> stops_;
   bool stopsValid_ = false;
   int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
+  std::vector<std::uint32_t> image_;
+  std::int32_t imageW_ = 0, imageH_ = 0;
+  gdi::HDC dc_;
+  bool renderDue_ = true;
 };
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,12 @@ class UserControlSite : public Control {
   const std::string& Kind() const { return kind_; }
   UserControl& Object() const { return *control_; }
 
-  // Starts the instance as new (OnInitProperties) or from `stored` (OnReadProperties).
-  void StartNew();
-  void StartStored(const PropertyBag& stored);
+  // The properties to start from instead of a new instance's (a copy is kept until Start).
+  void SetStoredProperties(const PropertyBag& stored) { stored_ = stored; }
+  // Starts the instance once: OnInitProperties (new) or OnReadProperties (stored), then
+  // OnResize. An error of the control's load reaches the caller.
+  void Start();
+  bool Started() const { return started_; }
   // OnWriteProperties into a fresh bag.
   PropertyBag Save();
 
@@ -60,7 +64,8 @@ class UserControlSite : public Control {
   void HandleAccessKey(std::int16_t keyAscii) override;
   std::string AccessKeyChars() const override;
   bool HitTest(int x, int y) const override;
-  void Paint(gdi::HDC dc) override;
+  gdi::PixelSurface WindowImage() override;
+  gdi::HRGN WindowRegion() const override { return region_; }
 
  protected:
   void OnMoved(bool resized) override;
@@ -73,6 +78,7 @@ class UserControlSite : public Control {
   bool shown_ = false;
   bool started_ = false;
   std::vector<std::string> changed_;
+  std::optional<PropertyBag> stored_;
 };
 
 }  // namespace forms

@@ -1,0 +1,99 @@
+#include "platform/forms/control.h"
+
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/units.h"
+
+namespace forms {
+
+Control::Control(std::string name) : name_(std::move(name)) {}
+
+Control::~Control() = default;
+
+void Control::Move(float left, float top, float width, float height) {
+  const gdi::RECT before = PixelRect();
+  left_ = left;
+  top_ = top;
+  width_ = width < 0 ? 0 : width;
+  height_ = height < 0 ? 0 : height;
+  const gdi::RECT after = PixelRect();
+  Invalidate();
+  OnMoved(before.right - before.left != after.right - after.left ||
+          before.bottom - before.top != after.bottom - after.top);
+}
+
+gdi::RECT Control::PixelRect() const {
+  return gdi::RECT{TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(left_ + width_),
+                   TwipsToPixels(top_ + height_)};
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (!visible && HasFocus()) form_->SetFocusTo(nullptr);
+  if (form_ != nullptr) form_->InvalidateBackground();
+  OnStateChanged();
+}
+
+FontPtr Control::Font() const {
+  if (font_) return font_;
+  if (form_ != nullptr) return form_->Font();
+  static const FontPtr fallback = Font::Create();
+  return fallback;
+}
+
+void Control::SetFont(FontPtr font) {
+  if (!font) return;
+  font_ = std::move(font);
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetForeColor(std::uint32_t color) {
+  foreColor_ = color;
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetBackColor(std::uint32_t color) {
+  backColor_ = color;
+  Invalidate();
+  OnStateChanged();
+}
+
+bool Control::HasFocus() const {
+  return form_ != nullptr && form_->ActiveControl() == this;
+}
+
+void Control::SetFocus() {
+  if (form_ == nullptr || !CanTakeFocus()) throw RuntimeError(kErrInvalidCall, name_);
+  form_->SetFocusTo(this);
+}
+
+void Control::Invalidate() {
+  if (form_ == nullptr) return;
+  if (Windowed()) {
+    form_->Invalidate();
+  } else {
+    form_->InvalidateBackground();
+  }
+}
+
+void Control::HandleMouseDown(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleMouseMove(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleMouseUp(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleKeyDown(std::int16_t, std::int16_t) {}
+void Control::HandleKeyUp(std::int16_t, std::int16_t) {}
+void Control::HandleKeyPress(std::int16_t) {}
+
+bool Control::HitTest(int x, int y) const {
+  const gdi::RECT r = PixelRect();
+  return x >= 0 && y >= 0 && x < r.right - r.left && y < r.bottom - r.top;
+}
+
+}  // namespace forms

@@ -1,0 +1,171 @@
+#include "platform/forms/convert.h"
+
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "platform/forms/error.h"
+
+namespace forms {
+
+namespace {
+
+std::string LocaleSeparator() {
+  const std::lconv* conv = std::localeconv();
+  if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0') {
+    return ".";
+  }
+  return conv->decimal_point;
+}
+
+// Decodes one UTF-8 code point at `i`, advancing it; U+FFFD for a broken sequence.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  const unsigned char b0 = byte(i);
+  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+    ++i;
+    return U'\uFFFD';
+  }
+  char32_t cp = len == 1 ? b0 : static_cast<char32_t>(b0 & (0x7F >> len));
+  for (int k = 1; k < len; ++k) {
+    const unsigned char b = byte(i + static_cast<std::size_t>(k));
+    if ((b & 0xC0) != 0x80) {
+      ++i;
+      return U'\uFFFD';
+    }
+    cp = (cp << 6) | (b & 0x3F);
+  }
+  i += static_cast<std::size_t>(len);
+  return cp;
+}
+
+bool IsBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0xA0;
+}
+
+}  // namespace
+
+NumberParse ParseNumber(std::string_view text, double* value) {
+  const std::string sep = LocaleSeparator();
+  // Normalise to ASCII: digits of every script to 0-9, the separator to '.'.
+  std::string ascii;
+  ascii.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text.compare(i, sep.size(), sep) == 0) {
+      ascii.push_back('.');
+      i += sep.size();
+      continue;
+    }
+    const char32_t c = NextCodePoint(text, i);
+    if (c >= U'\u06F0' && c <= U'\u06F9') {
+      ascii.push_back(static_cast<char>('0' + (c - U'\u06F0')));
+    } else if (c >= U'\u0660' && c <= U'\u0669') {
+      ascii.push_back(static_cast<char>('0' + (c - U'\u0660')));
+    } else if (c == U'\u066B') {
+      ascii.push_back('.');
+    } else if (IsBlank(c)) {
+      ascii.push_back(' ');
+    } else if (c < 0x80 && c != '.') {
+      ascii.push_back(static_cast<char>(c));
+    } else {
+      return NumberParse::NotANumber;  // a '.' that is not the locale's separator, or any other
+    }
+  }
+  const std::size_t first = ascii.find_first_not_of(' ');
+  if (first == std::string::npos) return NumberParse::NotANumber;
+  const std::size_t last = ascii.find_last_not_of(' ');
+  std::string_view s(ascii.data() + first, last - first + 1);
+
+  // [sign] digits [. digits] [(e|E) [sign] digits], at least one mantissa digit.
+  std::size_t p = 0;
+  bool negative = false;
+  if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
+  const std::size_t mantissa = p;
+  std::size_t intDigits = 0, fracDigits = 0, leadingZeros = 0;
+  bool seenNonZero = false;
+  while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
+    if (s[p] != '0') seenNonZero = true;
+    if (!seenNonZero) ++leadingZeros;
+    ++intDigits;
+    ++p;
+  }
+  if (p < s.size() && s[p] == '.') {
+    ++p;
+    while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
+      if (s[p] != '0') seenNonZero = true;
+      ++fracDigits;
+      ++p;
+    }
+  }
+  if (intDigits + fracDigits == 0) return NumberParse::NotANumber;
+  const std::size_t mantissaEnd = p;
+  long long exponent = 0;
+  if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
+    ++p;
+    bool expNegative = false;
+    if (p < s.size() && (s[p] == '+' || s[p] == '-')) expNegative = s[p++] == '-';
+    if (p == s.size() || s[p] < '0' || s[p] > '9') return NumberParse::NotANumber;
+    while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
+      if (exponent < 100000) exponent = exponent * 10 + (s[p] - '0');
+      ++p;
+    }
+    if (expNegative) exponent = -exponent;
+  }
+  if (p != s.size()) return NumberParse::NotANumber;
+
+  double result = 0;
+  const std::string_view number = s.substr(mantissa);
+  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), result);
+  if (ec == std::errc::result_out_of_range) {
+    // Which side of the range: the decimal magnitude of the first significant digit.
+    const long long magnitude = exponent + static_cast<long long>(intDigits - leadingZeros);
+    if (seenNonZero && magnitude > 0) return NumberParse::OutOfRange;
+    result = 0.0;  // below the smallest double: it rounds to zero
+  } else if (ec != std::errc() || end != number.data() + number.size()) {
+    (void)mantissaEnd;
+    return NumberParse::NotANumber;
+  }
+  if (std::isinf(result)) return NumberParse::OutOfRange;
+  *value = negative ? -result : result;
+  return NumberParse::Ok;
+}
+
+double TextToNumber(std::string_view text) {
+  double value = 0;
+  switch (ParseNumber(text, &value)) {
+    case NumberParse::Ok:
+      return value;
+    case NumberParse::OutOfRange:
+      throw RuntimeError(kErrOverflow);
+    case NumberParse::NotANumber:
+      break;
+  }
+  throw RuntimeError(kErrTypeMismatch);
+}
+
+std::string NumberToText(double value) {
+  if (!std::isfinite(value)) throw RuntimeError(kErrOverflow);
+  if (value == 0) return "0";  // negative zero too
+  char buffer[64];
+  const auto [end, ec] =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  std::string text(buffer, ec == std::errc() ? end : buffer);
+  const std::string sep = LocaleSeparator();
+  std::string out;
+  for (char c : text) {
+    if (c == 'e') {
+      out.push_back('E');
+    } else if (c == '.') {
+      out += sep;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+}  // namespace forms

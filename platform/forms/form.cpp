@@ -1,0 +1,315 @@
+#include "platform/forms/form.h"
+
+#include <strings.h>
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/control_registry.h"
+#include "platform/forms/error.h"
+#include "platform/forms/units.h"
+#include "platform/forms/window_table.h"
+
+namespace forms {
+
+Form::Form(std::string name) : name_(std::move(name)), font_(Font::Create()) {
+  hwnd_ = RegisterWindow(this, nullptr);
+  Application::Get().AddForm(this);
+}
+
+Form::~Form() {
+  Display* display = Application::Get().GetDisplay();
+  if (shown_ && display != nullptr) display->Close(hwnd_.value);
+  focus_ = nullptr;
+  pressed_ = nullptr;
+  hover_ = nullptr;
+  lastClick_ = nullptr;
+  default_ = nullptr;
+  while (!controls_.empty()) controls_.pop_back();
+  if (frameDC_) gdi::DeleteDC(frameDC_);
+  if (backgroundDC_) gdi::DeleteDC(backgroundDC_);
+  Application::Get().RemoveForm(this);
+  UnregisterWindow(hwnd_);
+}
+
+void Form::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  presentDue_ = true;
+}
+
+void Form::SetClientSize(float widthTwips, float heightTwips) {
+  clientW_ = std::max(widthTwips, 0.0f);
+  clientH_ = std::max(heightTwips, 0.0f);
+  InvalidateBackground();
+}
+
+std::int32_t Form::ClientPixelWidth() const {
+  return TwipsToPixels(clientW_);
+}
+std::int32_t Form::ClientPixelHeight() const {
+  return TwipsToPixels(clientH_);
+}
+
+gdi::POINT Form::ScreenPosition() const {
+  return {TwipsToPixels(left_), TwipsToPixels(top_)};
+}
+
+void Form::SetLeft(float twips) {
+  left_ = twips;
+  if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
+    display->MoveWindow(hwnd_.value, ScreenPosition());
+  }
+}
+
+void Form::SetTop(float twips) {
+  top_ = twips;
+  if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
+    display->MoveWindow(hwnd_.value, ScreenPosition());
+  }
+}
+
+void Form::DisplayMoved(gdi::POINT screen) {
+  left_ = static_cast<float>(PixelsToTwips(screen.x));
+  top_ = static_cast<float>(PixelsToTwips(screen.y));
+}
+
+void Form::DisplayMinimized(bool minimized) {
+  state_ = minimized ? WindowState::Minimized : WindowState::Normal;
+}
+
+void Form::SetPicture(PicturePtr picture) {
+  picture_ = std::move(picture);
+  InvalidateBackground();
+}
+
+void Form::SetIcon(PicturePtr icon) {
+  icon_ = std::move(icon);
+  Display* display = Application::Get().GetDisplay();
+  if (display == nullptr || !shown_ || !icon_) return;
+  // The display takes the icon's pixels as they draw on a transparent background.
+  std::vector<std::uint32_t> pixels(
+      static_cast<std::size_t>(icon_->PixelWidth()) * icon_->PixelHeight(), 0);
+  const gdi::PixelSurface surface{pixels.data(), icon_->PixelWidth(), icon_->PixelHeight(),
+                                  icon_->PixelWidth()};
+  const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
+  if (icon_->Type() == kPicTypeIcon) {
+    gdi::DrawIconEx(dc, 0, 0, icon_->Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
+  } else {
+    const gdi::HDC mem = gdi::CreateCompatibleDC(dc);
+    const gdi::HGDIOBJ old = gdi::SelectObject(mem, icon_->Bitmap());
+    gdi::BitBlt(dc, 0, 0, surface.width, surface.height, mem, 0, 0, gdi::SRCCOPY);
+    gdi::SelectObject(mem, old);
+    gdi::DeleteDC(mem);
+  }
+  gdi::DeleteDC(dc);
+  display->SetIcon(hwnd_.value, surface);
+}
+
+void Form::SetBackColor(std::uint32_t color) {
+  backColor_ = color;
+  InvalidateBackground();
+  AmbientChanged("BackColor");
+}
+
+void Form::SetForeColor(std::uint32_t color) {
+  foreColor_ = color;
+  InvalidateBackground();
+  AmbientChanged("ForeColor");
+}
+
+void Form::SetFont(FontPtr font) {
+  if (!font) return;
+  font_ = std::move(font);
+  InvalidateBackground();
+  AmbientChanged("Font");
+}
+
+void Form::SetWindowState(WindowState state) {
+  state_ = state;
+  if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
+    display->SetMinimized(hwnd_.value, state == WindowState::Minimized);
+  }
+}
+
+void Form::SetUserMode(bool userMode) {
+  userMode_ = userMode;
+  AmbientChanged("UserMode");
+}
+
+void Form::SetDefaultControl(Control* control) {
+  Control* old = default_;
+  default_ = control;
+  for (Control* c : {old, control}) {
+    auto* site = dynamic_cast<UserControlSite*>(c);
+    if (site != nullptr && site->Started()) site->Object().OnAmbientChanged("DisplayAsDefault");
+  }
+}
+
+void Form::AmbientChanged(const std::string& name) {
+  for (const auto& control : controls_) {
+    auto* site = dynamic_cast<UserControlSite*>(control.get());
+    if (site != nullptr && site->Started()) site->Object().OnAmbientChanged(name);
+  }
+}
+
+gdi::COLORREF Form::ResolvedBackColor() const {
+  gdi::COLORREF c = gdi::GetSysColor(gdi::COLOR_BTNFACE);
+  gdi::OleTranslateColor(backColor_, nullptr, &c);
+  return c;
+}
+
+gdi::COLORREF Form::ResolvedForeColor() const {
+  gdi::COLORREF c = gdi::GetSysColor(gdi::COLOR_BTNTEXT);
+  gdi::OleTranslateColor(foreColor_, nullptr, &c);
+  return c;
+}
+
+Label& Form::AddLabel(std::string name) {
+  auto label = std::make_unique<Label>(std::move(name));
+  Label& ref = *label;
+  ref.AttachTo(this);
+  controls_.push_back(std::move(label));
+  InvalidateBackground();
+  return ref;
+}
+
+TextBox& Form::AddTextBox(std::string name) {
+  auto box = std::make_unique<TextBox>(std::move(name));
+  TextBox& ref = *box;
+  ref.AttachTo(this);
+  controls_.push_back(std::move(box));
+  Invalidate();
+  return ref;
+}
+
+UserControlSite& Form::AddUserControl(std::string name, std::string kind,
+                                      std::unique_ptr<UserControl> control,
+                                      const PropertyBag* stored) {
+  if (!control) throw RuntimeError(kErrObjectNotSet, name);
+  auto site =
+      std::make_unique<UserControlSite>(std::move(name), std::move(kind), std::move(control));
+  UserControlSite& ref = *site;
+  ref.AttachTo(this);
+  if (stored != nullptr) ref.SetStoredProperties(*stored);
+  controls_.push_back(std::move(site));
+  if (shown_) {
+    ref.Start();
+    if (ref.Visible()) ref.Showing(true);
+  }
+  Invalidate();
+  return ref;
+}
+
+UserControlSite& Form::AddUserControl(std::string name, std::string_view kind,
+                                      const PropertyBag* stored) {
+  std::unique_ptr<UserControl> control = CreateUserControl(kind);
+  if (!control) {
+    throw RuntimeError(kErrInvalidPropertyValue,
+                       "unknown control kind '" + std::string(kind) + "'");
+  }
+  return AddUserControl(std::move(name), std::string(kind), std::move(control), stored);
+}
+
+Control* Form::FindControl(std::string_view name) const {
+  for (const auto& control : controls_) {
+    if (control->Name().size() == name.size() &&
+        strncasecmp(control->Name().data(), name.data(), name.size()) == 0) {
+      return control.get();
+    }
+  }
+  return nullptr;
+}
+
+void Form::ThrowNoControl(std::string_view name) {
+  throw RuntimeError(kErrInvalidPropertyValue, "no control '" + std::string(name) + "'");
+}
+
+void Form::StartControls() {
+  for (const auto& control : controls_) {
+    if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Start();
+  }
+}
+
+void Form::Show() {
+  if (shown_) return;
+  Display* display = Application::Get().GetDisplay();
+  if (centered_) {
+    const gdi::SIZE screen = display != nullptr ? display->ScreenSize() : gdi::SIZE{1024, 768};
+    const int x = (screen.cx - ClientPixelWidth()) / 2;
+    const int y = (screen.cy - ClientPixelHeight()) / 2;
+    left_ = static_cast<float>(PixelsToTwips(std::max(x, 0)));
+    top_ = static_cast<float>(PixelsToTwips(std::max(y, 0)));
+    centered_ = false;  // only the first show centres; later moves are the program's
+  }
+  StartControls();
+  shown_ = true;
+  for (const auto& control : controls_) {
+    auto* site = dynamic_cast<UserControlSite*>(control.get());
+    if (site != nullptr && site->Visible()) site->Showing(true);
+  }
+  if (focus_ == nullptr) {
+    const std::vector<Control*> order = TabOrder();
+    if (!order.empty()) SetFocusTo(order.front());
+  }
+  Application::Get().BringToFront(this);
+  InvalidateBackground();
+  presentDue_ = true;
+  SetIcon(icon_);
+  Present();
+}
+
+void Form::Hide() {
+  if (!shown_) return;
+  shown_ = false;
+  for (const auto& control : controls_) {
+    if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Showing(false);
+  }
+  if (Display* display = Application::Get().GetDisplay()) display->Close(hwnd_.value);
+}
+
+std::vector<Control*> Form::TabOrder() const {
+  std::vector<Control*> order;
+  for (const auto& control : controls_) {
+    if (control->TabStop() && control->CanTakeFocus()) order.push_back(control.get());
+  }
+  std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+    return a->TabIndex() < b->TabIndex();
+  });
+  return order;
+}
+
+void Form::SetFocusTo(Control* control) {
+  if (control == focus_) return;
+  if (control != nullptr && (control->Parent() != this || !control->CanTakeFocus())) return;
+  Control* old = focus_;
+  focus_ = control;
+  if (Display* display = Application::Get().GetDisplay()) {
+    display->SetTextInput(control != nullptr && control->TakesCharacters());
+  }
+  if (old != nullptr) old->HandleLostFocus();
+  if (control != nullptr && focus_ == control) control->HandleGotFocus();
+  Invalidate();
+}
+
+void Form::TabNext(bool backwards) {
+  const std::vector<Control*> order = TabOrder();
+  if (order.empty()) return;
+  const auto it = std::find(order.begin(), order.end(), focus_);
+  std::size_t next = 0;
+  if (it == order.end()) {
+    next = backwards ? order.size() - 1 : 0;
+  } else {
+    const std::size_t at = static_cast<std::size_t>(it - order.begin());
+    next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
+  }
+  SetFocusTo(order[next]);
+}
+
+void Form::ControlRemoved(Control* control) {
+  if (focus_ == control) focus_ = nullptr;
+  if (pressed_ == control) pressed_ = nullptr;
+  if (hover_ == control) hover_ = nullptr;
+  if (lastClick_ == control) lastClickValid_ = false;
+  if (default_ == control) default_ = nullptr;
+}
+
+}  // namespace forms

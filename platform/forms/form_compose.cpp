@@ -1,0 +1,159 @@
+// The frame of a form: the background layer (back colour, picture, labels) kept until it
+// changes, the windowed controls copied over it inside their regions, and the tooltip.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+
+namespace forms {
+
+namespace {
+
+// Copies the part of `src` that lands inside `dst` at (x, y), row by row; `clip` is in
+// destination coordinates.
+void CopyBlock(const gdi::PixelSurface& src, const gdi::PixelSurface& dst, int x, int y,
+               gdi::RECT clip) {
+  clip.left = std::max({clip.left, x, 0});
+  clip.top = std::max({clip.top, y, 0});
+  clip.right = std::min({clip.right, x + src.width, dst.width});
+  clip.bottom = std::min({clip.bottom, y + src.height, dst.height});
+  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
+  const std::size_t count = static_cast<std::size_t>(clip.right - clip.left);
+  for (int row = clip.top; row < clip.bottom; ++row) {
+    std::memcpy(dst.pixels + static_cast<std::ptrdiff_t>(row) * dst.stride + clip.left,
+                src.pixels + static_cast<std::ptrdiff_t>(row - y) * src.stride + (clip.left - x),
+                count * sizeof(std::uint32_t));
+  }
+}
+
+}  // namespace
+
+void Form::EnsureFrame() {
+  const std::int32_t w = std::max(ClientPixelWidth(), 1);
+  const std::int32_t h = std::max(ClientPixelHeight(), 1);
+  if (w == frameW_ && h == frameH_ && frameDC_) return;
+  frameW_ = w;
+  frameH_ = h;
+  frame_.assign(static_cast<std::size_t>(w) * h, 0);
+  background_.assign(static_cast<std::size_t>(w) * h, 0);
+  const gdi::PixelSurface frame{frame_.data(), w, h, w};
+  const gdi::PixelSurface background{background_.data(), w, h, w};
+  if (frameDC_) {
+    gdi::SetDCSurface(frameDC_, frame);
+    gdi::SetDCSurface(backgroundDC_, background);
+  } else {
+    frameDC_ = gdi::CreateSurfaceDC(frame);
+    backgroundDC_ = gdi::CreateSurfaceDC(background);
+  }
+  bgDirty_ = dirty_ = true;
+}
+
+void Form::PaintBackground() {
+  const gdi::RECT all{0, 0, frameW_, frameH_};
+  const gdi::HBRUSH brush = gdi::CreateSolidBrush(ResolvedBackColor());
+  gdi::FillRect(backgroundDC_, &all, brush);
+  gdi::DeleteObject(brush);
+  if (picture_) {
+    // Unscaled at the top left; the frame clips what lies beyond the client area.
+    if (picture_->Type() == kPicTypeIcon) {
+      gdi::DrawIconEx(backgroundDC_, 0, 0, picture_->Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
+    } else {
+      const gdi::HDC mem = gdi::CreateCompatibleDC(backgroundDC_);
+      const gdi::HGDIOBJ old = gdi::SelectObject(mem, picture_->Bitmap());
+      gdi::BitBlt(backgroundDC_, 0, 0, picture_->PixelWidth(), picture_->PixelHeight(), mem, 0, 0,
+                  gdi::SRCCOPY);
+      gdi::SelectObject(mem, old);
+      gdi::DeleteDC(mem);
+    }
+  }
+  for (const auto& control : controls_) {
+    if (control->Windowed() || !control->Visible()) continue;
+    const gdi::RECT r = control->PixelRect();
+    const gdi::HRGN clip = gdi::CreateRectRgn(r.left, r.top, r.right, r.bottom);
+    gdi::SelectClipRgn(backgroundDC_, clip);
+    gdi::DeleteObject(clip);
+    gdi::SetViewportOrgEx(backgroundDC_, r.left, r.top, nullptr);
+    control->Paint(backgroundDC_);
+    gdi::SetViewportOrgEx(backgroundDC_, 0, 0, nullptr);
+    gdi::SelectClipRgn(backgroundDC_, {});
+  }
+  bgDirty_ = false;
+}
+
+void Form::PaintToolTip() {
+  if (!tipShown_ || hover_ == nullptr) return;
+  const gdi::HGDIOBJ oldFont = gdi::SelectObject(frameDC_, font_->Handle());
+  gdi::RECT measure{0, 0, 0, 0};
+  gdi::DrawText(frameDC_, hover_->ToolTipText(), &measure,
+                gdi::DT_CALCRECT | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+  const int w = measure.right - measure.left + 6;
+  const int h = measure.bottom - measure.top + 4;
+  // Below the cursor, kept inside the frame.
+  int x = std::clamp(hoverPoint_.x, 0, std::max(frameW_ - w, 0));
+  int y = hoverPoint_.y + 20;
+  if (y + h > frameH_) y = std::max(hoverPoint_.y - h - 2, 0);
+  gdi::RECT box{x, y, x + w, y + h};
+  const gdi::HBRUSH back = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOBK));
+  const gdi::HBRUSH frame = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOTEXT));
+  gdi::FillRect(frameDC_, &box, back);
+  gdi::FrameRect(frameDC_, &box, frame);
+  gdi::DeleteObject(back);
+  gdi::DeleteObject(frame);
+  const gdi::COLORREF oldColor = gdi::SetTextColor(frameDC_, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
+  gdi::RECT text{x + 3, y + 2, x + w - 3, y + h - 2};
+  gdi::DrawText(frameDC_, hover_->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+  gdi::SetTextColor(frameDC_, oldColor);
+  if (oldFont) gdi::SelectObject(frameDC_, oldFont);
+}
+
+void Form::Compose() {
+  EnsureFrame();
+  if (bgDirty_) PaintBackground();
+  std::memcpy(frame_.data(), background_.data(), frame_.size() * sizeof(std::uint32_t));
+  const gdi::PixelSurface frame{frame_.data(), frameW_, frameH_, frameW_};
+  for (const auto& control : controls_) {
+    if (!control->Windowed() || !control->Visible()) continue;
+    const gdi::PixelSurface image = control->WindowImage();
+    if (image.pixels == nullptr) continue;
+    const gdi::RECT r = control->PixelRect();
+    const gdi::RECT bounds{r.left, r.top, r.left + image.width, r.top + image.height};
+    if (const gdi::HRGN region = control->WindowRegion()) {
+      for (gdi::RECT band : gdi::GetRegionRects(region)) {
+        gdi::OffsetRect(&band, r.left, r.top);
+        gdi::RECT clip;
+        if (gdi::IntersectRect(&clip, &band, &bounds)) CopyBlock(image, frame, r.left, r.top, clip);
+      }
+    } else {
+      CopyBlock(image, frame, r.left, r.top, bounds);
+    }
+  }
+  PaintToolTip();
+  dirty_ = false;
+}
+
+gdi::PixelSurface Form::Frame() {
+  EnsureFrame();
+  if (dirty_ || bgDirty_) Compose();
+  return gdi::PixelSurface{frame_.data(), frameW_, frameH_, frameW_};
+}
+
+void Form::Present() {
+  if (!shown_) return;
+  // User controls draw into their images without telling the form: compose every time.
+  Compose();
+  Display* display = Application::Get().GetDisplay();
+  if (display == nullptr) return;
+  if (!presentDue_ && presented_ == frame_) return;
+  presented_ = frame_;
+  presentDue_ = false;
+  FrameInfo info;
+  info.window = hwnd_.value;
+  info.caption = caption_;
+  info.position = ScreenPosition();
+  info.pixels = gdi::PixelSurface{frame_.data(), frameW_, frameH_, frameW_};
+  info.minimized = state_ == WindowState::Minimized;
+  display->Present(info);
+}
+
+}  // namespace forms

@@ -1,0 +1,249 @@
+// Mouse, key and text routing of a form: capture, click synthesis, focus, access keys.
+#include <cstdlib>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/units.h"
+#include "platform/forms/window_table.h"
+
+namespace forms {
+
+namespace {
+
+constexpr std::uint64_t kDoubleClickMs = 500;
+constexpr int kDoubleClickSlop = 2;  // pixels the second press may stray
+
+gdi::POINT Local(const Control* control, gdi::POINT client) {
+  const gdi::RECT r = control->PixelRect();
+  return {client.x - r.left, client.y - r.top};
+}
+
+}  // namespace
+
+Control* Form::WindowedChildAt(gdi::POINT client) const {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    const Control* c = it->get();
+    if (!c->Windowed() || !c->Visible()) continue;
+    const gdi::POINT p = Local(c, client);
+    if (c->HitTest(p.x, p.y)) return it->get();
+  }
+  return nullptr;
+}
+
+Control* Form::ControlAt(gdi::POINT client) const {
+  if (Control* windowed = WindowedChildAt(client)) return windowed;
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    const Control* c = it->get();
+    if (c->Windowed() || !c->Visible()) continue;
+    const gdi::POINT p = Local(c, client);
+    if (c->HitTest(p.x, p.y)) return it->get();
+  }
+  return nullptr;
+}
+
+Control* Form::CaptureTarget(Control* under) const {
+  if (const Window* w = WindowFromHandle(GetCapture())) {
+    if (w->control != nullptr && w->control->Parent() == this) return w->control;
+    if (w->control == nullptr && w->form == this && !pressActive_) return nullptr;
+  }
+  return pressActive_ ? pressed_ : under;
+}
+
+void Form::UpdateHover(Control* under, gdi::POINT client) {
+  if (under == hover_) return;
+  hover_ = under;
+  hoverSince_ = Application::Get().Now();
+  hoverPoint_ = client;
+  tipSuppressed_ = false;
+  if (tipShown_) {
+    tipShown_ = false;
+    Invalidate();
+  }
+}
+
+void Form::MouseLeft() {
+  UpdateHover(nullptr, {});
+}
+
+std::uint64_t Form::ToolTipDue() const {
+  if (!shown_ || hover_ == nullptr || tipShown_ || tipSuppressed_ ||
+      hover_->ToolTipText().empty()) {
+    return UINT64_MAX;
+  }
+  return hoverSince_ + kToolTipDelayMs;
+}
+
+void Form::CheckToolTip(std::uint64_t now) {
+  if (ToolTipDue() <= now) {
+    tipShown_ = true;
+    Invalidate();
+  }
+}
+
+void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shift,
+                        gdi::POINT client) {
+  Control* under = ControlAt(client);
+  if (kind == 0) UpdateHover(under, client);
+  Control* target = CaptureTarget(under);
+  const std::uint64_t now = Application::Get().Now();
+
+  if (kind == 1) {  // press
+    if (tipShown_ || !tipSuppressed_) {
+      tipShown_ = false;
+      tipSuppressed_ = true;
+      Invalidate();
+    }
+    const bool first = !pressActive_;
+    if (first) {
+      pressed_ = target;
+      pressActive_ = true;
+      secondPress_ = lastClickValid_ && lastClick_ == target && lastClickButton_ == button &&
+                     now - lastClickTime_ <= kDoubleClickMs &&
+                     std::abs(client.x - lastClickPoint_.x) <= kDoubleClickSlop &&
+                     std::abs(client.y - lastClickPoint_.y) <= kDoubleClickSlop;
+      SetCapture(target != nullptr && target->Windowed() ? target->hWnd() : hwnd_);
+      // The focus moves before the press arrives.
+      if (target != nullptr && target->CanTakeFocus()) SetFocusTo(target);
+    }
+    buttons_ = static_cast<std::int16_t>(buttons_ | button);
+    if (first && secondPress_) {
+      if (target != nullptr) {
+        target->HandleDblClick();
+      } else {
+        DblClick.Raise();
+      }
+      return;
+    }
+    if (target != nullptr) {
+      const gdi::POINT p = Local(target, client);
+      target->HandleMouseDown(button, shift, p.x, p.y);
+    } else {
+      std::int16_t b = button, s = shift;
+      float x = static_cast<float>(PixelsToTwips(client.x));
+      float y = static_cast<float>(PixelsToTwips(client.y));
+      MouseDown.Raise(b, s, x, y);
+    }
+    return;
+  }
+
+  if (kind == 0) {  // move
+    if (target != nullptr) {
+      const gdi::POINT p = Local(target, client);
+      target->HandleMouseMove(buttons_, shift, p.x, p.y);
+    } else {
+      std::int16_t b = buttons_, s = shift;
+      float x = static_cast<float>(PixelsToTwips(client.x));
+      float y = static_cast<float>(PixelsToTwips(client.y));
+      MouseMove.Raise(b, s, x, y);
+    }
+    return;
+  }
+
+  // release
+  buttons_ = static_cast<std::int16_t>(buttons_ & ~button);
+  const bool last = buttons_ == 0 && pressActive_;
+  Control* pressedOn = pressed_;
+  if (last) {
+    // The capture ends with the last button, before the handlers run.
+    pressActive_ = false;
+    pressed_ = nullptr;
+    ReleaseCapture();
+  }
+  if (target != nullptr) {
+    const gdi::POINT p = Local(target, client);
+    target->HandleMouseUp(button, shift, p.x, p.y);
+  } else {
+    std::int16_t b = button, s = shift;
+    float x = static_cast<float>(PixelsToTwips(client.x));
+    float y = static_cast<float>(PixelsToTwips(client.y));
+    MouseUp.Raise(b, s, x, y);
+  }
+  if (!last) return;
+  if (secondPress_) {
+    secondPress_ = false;
+    lastClickValid_ = false;
+    return;
+  }
+  // A click needs the release over the control that took the press.
+  if (ControlAt(client) != pressedOn || target != pressedOn) {
+    lastClickValid_ = false;
+    return;
+  }
+  lastClick_ = pressedOn;
+  lastClickValid_ = true;
+  lastClickButton_ = button;
+  lastClickTime_ = now;
+  lastClickPoint_ = client;
+  if (pressedOn != nullptr) {
+    pressedOn->HandleClick();
+  } else {
+    Click.Raise();
+  }
+}
+
+bool Form::FireAccessKey(char32_t ch) {
+  if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
+  if (ch == 0 || ch > 0x7F) return false;
+  for (const auto& control : controls_) {
+    if (!control->Visible() || !control->Enabled()) continue;
+    if (control->AccessKeyChars().find(static_cast<char>(ch)) == std::string::npos) continue;
+    if (control->CanTakeFocus()) SetFocusTo(control.get());
+    control->HandleAccessKey(static_cast<std::int16_t>(ch));
+    return true;
+  }
+  return false;
+}
+
+void Form::DeliverKey(bool down, std::int16_t key, std::int16_t shift) {
+  if (key == kKeyTab && (shift & (kCtrlMask | kAltMask)) == 0) {
+    if (down) TabNext((shift & kShiftMask) != 0);
+    return;
+  }
+  if (down && (shift & kAltMask) != 0 &&
+      ((key >= kKeyA && key <= kKeyZ) || (key >= kKey0 && key <= kKey9))) {
+    if (FireAccessKey(static_cast<char32_t>(key))) {
+      swallowKey_ = key;
+      return;
+    }
+  }
+  if (!down && swallowKey_ != 0 && key == swallowKey_) {
+    swallowKey_ = 0;
+    return;
+  }
+  Control* target = focus_;
+  if (target == nullptr) return;
+  if (!down) {
+    target->HandleKeyUp(key, shift);
+    return;
+  }
+  target->HandleKeyDown(key, shift);
+  // Keys that are characters without typed text.
+  if ((key == kKeyBack || key == kKeyReturn || key == kKeyEscape) && focus_ == target) {
+    target->HandleKeyPress(key);
+  }
+}
+
+void Form::DeliverText(std::string_view text) {
+  if (swallowKey_ != 0) return;  // the character of an access key already handled
+  Control* target = focus_;
+  if (target != nullptr && target->TakesCharacters()) {
+    target->HandleText(text);
+    return;
+  }
+  // Character by character: an access key when one matches, else a key press.
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const unsigned char b0 = static_cast<unsigned char>(text[i]);
+    const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : 4;
+    char32_t cp = len == 1 ? b0 : static_cast<char32_t>(b0 & (0x7F >> len));
+    for (std::size_t k = 1; k < len && i + k < text.size(); ++k) {
+      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    i += len;
+    if (FireAccessKey(cp)) continue;
+    if (focus_ != nullptr) focus_->HandleKeyPress(static_cast<std::int16_t>(cp & 0xFFFF));
+  }
+}
+
+}  // namespace forms

@@ -1,0 +1,408 @@
+#include "platform/forms/text_box.h"
+
+#include <algorithm>
+
+#include "platform/forms/application.h"
+#include "platform/forms/form.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/window_table.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kBorder = 2;   // the sunken edge
+constexpr int kPadding = 1;  // between the edge and the text
+
+gdi::COLORREF Resolve(std::uint32_t ole, int fallbackIndex) {
+  gdi::COLORREF c = gdi::GetSysColor(fallbackIndex);
+  gdi::OleTranslateColor(ole, nullptr, &c);
+  return c;
+}
+
+void Line(gdi::HDC dc, int x0, int y0, int x1, int y1, gdi::COLORREF color) {
+  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 1, color);
+  const gdi::HGDIOBJ old = gdi::SelectObject(dc, pen);
+  gdi::MoveToEx(dc, x0, y0, nullptr);
+  gdi::LineTo(dc, x1, y1);
+  gdi::SelectObject(dc, old);
+  gdi::DeleteObject(pen);
+}
+
+void Fill(gdi::HDC dc, const gdi::RECT& r, gdi::COLORREF color) {
+  const gdi::HBRUSH brush = gdi::CreateSolidBrush(color);
+  gdi::FillRect(dc, &r, brush);
+  gdi::DeleteObject(brush);
+}
+
+// Code points in a UTF-8 text.
+std::size_t CodePoints(std::string_view s) {
+  return static_cast<std::size_t>(std::count_if(
+      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The first `n` code points of `s`.
+std::string_view FirstCodePoints(std::string_view s, std::size_t n) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+      if (count == n) return s.substr(0, i);
+      ++count;
+    }
+  }
+  return s;
+}
+
+}  // namespace
+
+TextBox::TextBox(std::string name) : Control(std::move(name)) {
+  hwnd_ = RegisterWindow(nullptr, this);
+  image_.assign(1, 0);
+  imageW_ = imageH_ = 1;
+  dc_ = gdi::CreateSurfaceDC(gdi::PixelSurface{image_.data(), 1, 1, 1});
+}
+
+TextBox::~TextBox() {
+  gdi::DeleteDC(dc_);
+  UnregisterWindow(hwnd_);
+}
+
+void TextBox::Rerender() {
+  renderDue_ = true;
+  Invalidate();
+}
+
+void TextBox::OnMoved(bool resized) {
+  if (resized) Rerender();
+}
+
+void TextBox::OnStateChanged() {
+  stopsValid_ = false;  // the font may have changed
+  Rerender();
+}
+
+void TextBox::SetText(std::string text) {
+  const bool changed = text != text_;
+  text_ = std::move(text);
+  anchor_ = caret_ = text_.size();
+  if (changed) TextChanged();
+  Rerender();
+}
+
+void TextBox::SetAlignment(Alignment alignment) {
+  alignment_ = alignment;
+  Rerender();
+}
+
+void TextBox::SetRightToLeft(bool rtl) {
+  rtl_ = rtl;
+  stopsValid_ = false;
+  Rerender();
+}
+
+std::size_t TextBox::SelStart() const {
+  return std::min(anchor_, caret_);
+}
+std::size_t TextBox::SelLength() const {
+  return std::max(anchor_, caret_) - SelStart();
+}
+std::string TextBox::SelText() const {
+  return text_.substr(SelStart(), SelLength());
+}
+
+void TextBox::SetSelection(std::size_t anchor, std::size_t caret) {
+  anchor_ = std::min(anchor, text_.size());
+  caret_ = std::min(caret, text_.size());
+  // Only grapheme boundaries are caret positions.
+  const auto& stops = Stops();
+  const auto snap = [&](std::size_t offset) {
+    std::size_t best = 0;
+    for (const gdi::CaretStop& s : stops) {
+      if (s.offset <= offset) best = std::max(best, s.offset);
+    }
+    return best;
+  };
+  anchor_ = snap(anchor_);
+  caret_ = snap(caret_);
+  Rerender();
+}
+
+bool TextBox::CanTakeFocus() const {
+  return Parent() != nullptr && Enabled() && Visible();
+}
+
+void TextBox::TextChanged() {
+  stopsValid_ = false;
+  Change.Raise();
+}
+
+const std::vector<gdi::CaretStop>& TextBox::Stops() {
+  if (!stopsValid_) {
+    const gdi::HGDIOBJ old = gdi::SelectObject(dc_, Font()->Handle());
+    stops_ = gdi::GetCaretStops(dc_, text_, rtl_);
+    if (old) gdi::SelectObject(dc_, old);
+    std::sort(stops_.begin(), stops_.end(),
+              [](const gdi::CaretStop& a, const gdi::CaretStop& b) { return a.offset < b.offset; });
+    if (stops_.empty() || stops_.front().offset != 0) stops_.insert(stops_.begin(), {0, 0});
+    if (stops_.back().offset != text_.size()) stops_.push_back({text_.size(), 0});
+    stopsValid_ = true;
+  }
+  return stops_;
+}
+
+std::size_t TextBox::Neighbour(std::size_t offset, bool forward) {
+  const auto& stops = Stops();
+  if (forward) {
+    for (const gdi::CaretStop& s : stops) {
+      if (s.offset > offset) return s.offset;
+    }
+    return text_.size();
+  }
+  std::size_t best = 0;
+  for (const gdi::CaretStop& s : stops) {
+    if (s.offset < offset) best = s.offset;
+  }
+  return best;
+}
+
+void TextBox::MoveCaret(std::size_t to, bool extend) {
+  caret_ = std::min(to, text_.size());
+  if (!extend) anchor_ = caret_;
+  Rerender();
+}
+
+void TextBox::Edit(std::string_view insert) {
+  std::string piece(insert);
+  if (maxLength_ > 0) {
+    const std::size_t room =
+        maxLength_ - std::min(maxLength_, CodePoints(text_) - CodePoints(SelText()));
+    piece = std::string(FirstCodePoints(piece, room));
+  }
+  if (piece.empty() && SelLength() == 0) return;
+  const std::size_t start = SelStart();
+  text_.replace(start, SelLength(), piece);
+  anchor_ = caret_ = start + piece.size();
+  TextChanged();
+  Rerender();
+}
+
+void TextBox::HandleKeyDown(std::int16_t key, std::int16_t shift) {
+  if (!Enabled()) return;
+  const bool extend = (shift & kShiftMask) != 0;
+  const bool ctrl = (shift & kCtrlMask) != 0;
+  // Arrows move in reading order: Left goes back in a left-to-right box, forward in a
+  // right-to-left one.
+  switch (key) {
+    case kKeyLeft:
+    case kKeyRight: {
+      const bool forward = (key == kKeyRight) != rtl_;
+      if (!extend && SelLength() > 0) {
+        MoveCaret(forward ? std::max(anchor_, caret_) : SelStart(), false);
+      } else {
+        MoveCaret(Neighbour(caret_, forward), extend);
+      }
+      return;
+    }
+    case kKeyHome:
+      MoveCaret(0, extend);
+      return;
+    case kKeyEnd:
+      MoveCaret(text_.size(), extend);
+      return;
+    case kKeyBack:
+      if (locked_) return;
+      if (SelLength() == 0) anchor_ = Neighbour(caret_, false);
+      Edit("");
+      return;
+    case kKeyDelete:
+      if (locked_) return;
+      if (SelLength() == 0) anchor_ = Neighbour(caret_, true);
+      Edit("");
+      return;
+    default:
+      break;
+  }
+  if (!ctrl) return;
+  Display* display = Application::Get().GetDisplay();
+  switch (key) {
+    case 'A':
+      anchor_ = 0;
+      caret_ = text_.size();
+      Rerender();
+      return;
+    case 'C':
+      if (display != nullptr && SelLength() > 0) display->SetClipboardText(SelText());
+      return;
+    case 'X':
+      if (display == nullptr || SelLength() == 0 || locked_) return;
+      display->SetClipboardText(SelText());
+      Edit("");
+      return;
+    case 'V': {
+      if (display == nullptr || locked_) return;
+      // A single-line box takes the first line of what is pasted.
+      const std::string clip = display->ClipboardText();
+      Edit(std::string_view(clip).substr(0, clip.find_first_of("\r\n")));
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void TextBox::HandleText(std::string_view text) {
+  if (!Enabled() || locked_) return;
+  std::string clean;
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) clean.push_back(c);
+  }
+  if (!clean.empty()) Edit(clean);
+}
+
+std::size_t TextBox::OffsetAtX(int x) {
+  WindowImage();  // the origin of the line as it is shown now
+  const auto& stops = Stops();
+  std::size_t best = 0;
+  int bestDistance = INT32_MAX;
+  for (const gdi::CaretStop& s : stops) {
+    const int d = std::abs(textOriginX_ + s.x - x);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = s.offset;
+    }
+  }
+  return best;
+}
+
+void TextBox::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) {
+  (void)y;
+  if (!Enabled() || button != kLeftButton) return;
+  MoveCaret(OffsetAtX(x), (shift & kShiftMask) != 0);
+  dragging_ = true;
+}
+
+void TextBox::HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) {
+  (void)shift;
+  (void)y;
+  if (!Enabled() || !dragging_ || (buttons & kLeftButton) == 0) return;
+  MoveCaret(OffsetAtX(x), true);
+}
+
+void TextBox::HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) {
+  (void)shift;
+  (void)x;
+  (void)y;
+  if (button == kLeftButton) dragging_ = false;
+}
+
+void TextBox::HandleGotFocus() {
+  Rerender();
+}
+
+void TextBox::HandleLostFocus() {
+  dragging_ = false;
+  Rerender();
+}
+
+gdi::PixelSurface TextBox::WindowImage() {
+  const gdi::RECT r = PixelRect();
+  const std::int32_t w = std::max(r.right - r.left, 1);
+  const std::int32_t h = std::max(r.bottom - r.top, 1);
+  if (w != imageW_ || h != imageH_) {
+    imageW_ = w;
+    imageH_ = h;
+    image_.assign(static_cast<std::size_t>(w) * h, 0);
+    gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), w, h, w});
+    renderDue_ = true;
+  }
+  if (renderDue_) {
+    renderDue_ = false;
+    Paint(dc_);
+  }
+  return gdi::PixelSurface{image_.data(), r.right - r.left, r.bottom - r.top, imageW_};
+}
+
+void TextBox::Paint(gdi::HDC dc) {
+  const int w = imageW_, h = imageH_;
+  Fill(dc, {0, 0, w, h}, Resolve(BackColor(), gdi::COLOR_WINDOW));
+  // The classic sunken edge: shadow and dark shadow above and left, highlight and light below
+  // and right.
+  Line(dc, 0, 0, w - 1, 0, gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
+  Line(dc, 0, 0, 0, h - 1, gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
+  Line(dc, 1, 1, w - 2, 1, gdi::GetSysColor(gdi::COLOR_3DDKSHADOW));
+  Line(dc, 1, 1, 1, h - 2, gdi::GetSysColor(gdi::COLOR_3DDKSHADOW));
+  Line(dc, 0, h - 1, w, h - 1, gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+  Line(dc, w - 1, 0, w - 1, h - 1, gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+  Line(dc, 1, h - 2, w - 1, h - 2, gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+  Line(dc, w - 2, 1, w - 2, h - 2, gdi::GetSysColor(gdi::COLOR_3DLIGHT));
+
+  const gdi::RECT area{kBorder + kPadding, kBorder, w - kBorder - kPadding, h - kBorder};
+  const int areaW = std::max(static_cast<int>(area.right - area.left), 0);
+  const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, Font()->Handle());
+  gdi::TEXTMETRIC tm;
+  gdi::GetTextMetrics(dc, &tm);
+  const auto& stops = Stops();
+  int lineW = 0;
+  for (const gdi::CaretStop& s : stops) lineW = std::max(lineW, s.x);
+  int caretX = 0;
+  for (const gdi::CaretStop& s : stops) {
+    if (s.offset == caret_) caretX = s.x;
+  }
+  // Where the line starts: by alignment while it fits, else scrolled to keep the caret seen.
+  if (lineW <= areaW) {
+    scroll_ = 0;
+    textOriginX_ = alignment_ == Alignment::Left    ? area.left
+                   : alignment_ == Alignment::Right ? area.right - lineW
+                                                    : area.left + (areaW - lineW) / 2;
+  } else {
+    if (caretX < scroll_) scroll_ = caretX;
+    if (caretX > scroll_ + areaW - 1) scroll_ = caretX - areaW + 1;
+    scroll_ = std::clamp(scroll_, 0, lineW - areaW);
+    textOriginX_ = area.left - scroll_;
+  }
+  const int textTop = kBorder + kPadding;
+  const gdi::HRGN clip = gdi::CreateRectRgn(area.left, area.top, area.right, area.bottom);
+  gdi::SelectClipRgn(dc, clip);
+  gdi::DeleteObject(clip);
+  const gdi::UINT format = gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_LEFT | gdi::DT_NOCLIP |
+                           (rtl_ ? gdi::DT_RTLREADING : 0u);
+  gdi::RECT line{textOriginX_, textTop, textOriginX_ + lineW + 1, textTop + tm.tmHeight};
+  const gdi::COLORREF fore = Enabled() ? Resolve(ForeColor(), gdi::COLOR_WINDOWTEXT)
+                                       : gdi::GetSysColor(gdi::COLOR_GRAYTEXT);
+  const gdi::COLORREF oldColor = gdi::SetTextColor(dc, fore);
+  gdi::DrawText(dc, text_, &line, format);
+
+  if (HasFocus() && SelLength() > 0) {
+    // The selected graphemes, each between its two caret stops, in highlight colours.
+    const gdi::HRGN selection = gdi::CreateRectRgn(0, 0, 0, 0);
+    for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
+      if (stops[i].offset < SelStart() || stops[i + 1].offset > SelStart() + SelLength()) continue;
+      const int x0 = textOriginX_ + std::min(stops[i].x, stops[i + 1].x);
+      const int x1 = textOriginX_ + std::max(stops[i].x, stops[i + 1].x);
+      const gdi::HRGN piece =
+          gdi::CreateRectRgn(std::max(x0, static_cast<int>(area.left)), area.top,
+                             std::min(x1, static_cast<int>(area.right)), area.bottom);
+      gdi::CombineRgn(selection, selection, piece, gdi::RGN_OR);
+      gdi::DeleteObject(piece);
+    }
+    gdi::SelectClipRgn(dc, selection);
+    Fill(dc, {0, 0, w, h}, gdi::GetSysColor(gdi::COLOR_HIGHLIGHT));
+    gdi::SetTextColor(dc, gdi::GetSysColor(gdi::COLOR_HIGHLIGHTTEXT));
+    line = {textOriginX_, textTop, textOriginX_ + lineW + 1, textTop + tm.tmHeight};
+    gdi::DrawText(dc, text_, &line, format);
+    gdi::DeleteObject(selection);
+    gdi::SelectClipRgn(dc, {});
+  }
+  gdi::SelectClipRgn(dc, {});
+  if (HasFocus() && Enabled()) {
+    const int x =
+        std::clamp(textOriginX_ + caretX, static_cast<int>(area.left),
+                   std::max(static_cast<int>(area.right) - 1, static_cast<int>(area.left)));
+    Line(dc, x, textTop, x, std::min(textTop + tm.tmHeight, static_cast<int>(h - kBorder)), fore);
+  }
+  gdi::SetTextColor(dc, oldColor);
+  if (oldFont) gdi::SelectObject(dc, oldFont);
+}
+
+}  // namespace forms

@@ -1,0 +1,161 @@
+#include "platform/forms/user_control.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cctype>
+
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/user_control_site.h"
+
+namespace forms {
+
+UserControl::UserControl() : image_(1, 0), stride_(1), capacityH_(1), font_(Font::Create()) {
+  dc_ = gdi::CreateSurfaceDC(gdi::PixelSurface{image_.data(), 1, 1, 1});
+  fontListener_ = font_->Subscribe([this] { SelectFont(); });
+  SelectFont();
+}
+
+UserControl::~UserControl() {
+  font_->Unsubscribe(fontListener_);
+  // The DC goes first: the font must not be selected anywhere when it is freed.
+  gdi::DeleteDC(dc_);
+}
+
+void UserControl::SelectFont() {
+  gdi::SelectObject(dc_, font_->Handle());
+}
+
+void UserControl::OnMouseDown(std::int16_t, std::int16_t, float, float) {}
+void UserControl::OnMouseMove(std::int16_t, std::int16_t, float, float) {}
+void UserControl::OnMouseUp(std::int16_t, std::int16_t, float, float) {}
+void UserControl::OnKeyDown(std::int16_t, std::int16_t) {}
+void UserControl::OnKeyUp(std::int16_t, std::int16_t) {}
+void UserControl::OnKeyPress(std::int16_t) {}
+
+HWND UserControl::hWnd() const {
+  return site_ != nullptr ? site_->hWnd() : HWND{};
+}
+
+gdi::PixelSurface UserControl::SurfaceImage() const {
+  return gdi::PixelSurface{const_cast<std::uint32_t*>(image_.data()), width_, height_, stride_};
+}
+
+void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width > stride_ || height > capacityH_) {
+    // Grow only: a shrink followed by a grow keeps the pixels (the image is persistent).
+    const std::int32_t stride = std::max(width, stride_);
+    const std::int32_t rows = std::max(height, capacityH_);
+    gdi::COLORREF back = 0;
+    gdi::OleTranslateColor(backColor_, nullptr, &back);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows, back);
+    for (std::int32_t y = 0; y < capacityH_; ++y) {
+      std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, stride_,
+                  image.begin() + static_cast<std::ptrdiff_t>(y) * stride);
+    }
+    image_ = std::move(image);
+    stride_ = stride;
+    capacityH_ = rows;
+  }
+  width_ = width;
+  height_ = height;
+  // An empty client keeps one pixel to draw on, so the DC always has a surface.
+  gdi::SetDCSurface(
+      dc_, gdi::PixelSurface{image_.data(), std::max(width_, 1), std::max(height_, 1), stride_});
+}
+
+void UserControl::Cls() {
+  gdi::COLORREF back = 0;
+  gdi::OleTranslateColor(backColor_, nullptr, &back);
+  for (std::int32_t y = 0; y < height_; ++y) {
+    std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_, back);
+  }
+}
+
+void UserControl::RefreshNow() {
+  if (site_ == nullptr || site_->Parent() == nullptr) return;
+  site_->Parent()->Invalidate();
+  site_->Parent()->Present();
+}
+
+void UserControl::SetSurfaceBackColor(std::uint32_t color) {
+  backColor_ = color;
+}
+
+float UserControl::ScaleX(float value, ScaleMode from, ScaleMode to) const {
+  return static_cast<float>(ConvertScale(value, from, to));
+}
+
+float UserControl::ScaleY(float value, ScaleMode from, ScaleMode to) const {
+  return static_cast<float>(ConvertScale(value, from, to));
+}
+
+float UserControl::WidthTwips() const {
+  return site_ != nullptr ? site_->Width() : 0;
+}
+float UserControl::HeightTwips() const {
+  return site_ != nullptr ? site_->Height() : 0;
+}
+void UserControl::SetHeightTwips(float twips) {
+  if (site_ != nullptr) site_->SetHeight(twips);
+}
+void UserControl::SetWidthTwips(float twips) {
+  if (site_ != nullptr) site_->SetWidth(twips);
+}
+
+void UserControl::SetSurfaceFont(FontPtr font) {
+  if (!font) return;
+  font_->Unsubscribe(fontListener_);
+  font_ = std::move(font);
+  fontListener_ = font_->Subscribe([this] { SelectFont(); });
+  SelectFont();
+}
+
+void UserControl::SetSurfaceMousePointer(std::int16_t code) {
+  if (!((code >= 0 && code <= 15) || code == 99)) throw RuntimeError(kErrInvalidPropertyValue);
+  mousePointer_ = code;
+}
+
+void UserControl::SetSurfaceMouseIcon(PicturePtr icon) {
+  if (icon && icon->Type() != kPicTypeIcon) throw RuntimeError(kErrInvalidPropertyValue);
+  mouseIcon_ = std::move(icon);
+}
+
+void UserControl::SetSurfaceEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (site_ != nullptr) site_->Invalidate();
+}
+
+void UserControl::SetAccessKeys(std::string_view keys) {
+  accessKeys_.clear();
+  for (char c : keys) {
+    accessKeys_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  }
+}
+
+AmbientProperties UserControl::Ambient() const {
+  AmbientProperties ambient;
+  if (site_ == nullptr) return ambient;
+  ambient.displayName = site_->Name();
+  if (const Form* form = site_->Parent()) {
+    ambient.userMode = form->UserMode();
+    ambient.displayAsDefault = form->DefaultControl() == site_;
+    ambient.backColor = form->BackColor();
+    ambient.foreColor = form->ForeColor();
+    ambient.font = form->Font();
+  }
+  return ambient;
+}
+
+Control& UserControl::Extender() const {
+  assert(site_ != nullptr && "a user control is reached through its site only when hosted");
+  return *site_;
+}
+
+void UserControl::PropertyChanged(std::string_view name) {
+  if (site_ != nullptr) site_->NotePropertyChanged(name);
+}
+
+}  // namespace forms
