@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/gdi/text/engine.h"
+#include "platform/gdi/text/font_match.h"
 #include "platform/gdi/text/glyph_cache.h"
 #include "platform/gdi/text/layout.h"
 #include "platform/gdi/text/raster.h"
@@ -75,6 +76,7 @@ void FlushTextCaches() {
   ClearLayoutCache();
   ClearGlyphCache();
   ClearFontCaches();
+  ClearMatchCache();
   ++generation;
 }
 

@@ -34,8 +34,8 @@ TEXTMETRIC TextMetricsOf(const Font& font);
 
 std::vector<CaretStop> CaretStopsOf(const Font& font, std::string_view utf8, bool rtl);
 
-// Empties every text cache: faces, fonts, layouts, glyphs. Font pointers from before are invalid
-// afterwards; TextCacheGeneration tells their holders to resolve again.
+// Empties every text cache: font matches, faces, fonts, layouts, glyphs. Font pointers from before
+// are invalid afterwards; TextCacheGeneration tells their holders to resolve again.
 void FlushTextCaches();
 std::uint64_t TextCacheGeneration();
 

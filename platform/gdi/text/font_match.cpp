@@ -84,15 +84,20 @@ bool MatchUncached(const FontRequest& request, FontFile* out) {
   return ok;
 }
 
+using MatchKey = std::tuple<std::string, bool, bool, bool>;
+std::map<MatchKey, FontFile>& MatchCache() {
+  static std::map<MatchKey, FontFile> cache;
+  return cache;
+}
+
 }  // namespace
 
 bool MatchFont(const FontRequest& request, FontFile* out) {
-  using Key = std::tuple<std::string, bool, bool, bool>;
-  static std::map<Key, FontFile> cache;
+  auto& cache = MatchCache();
   std::string lower = request.family;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  Key key{lower, request.bold, request.italic, request.wantArabic};
+  MatchKey key{lower, request.bold, request.italic, request.wantArabic};
   if (auto it = cache.find(key); it != cache.end()) {
     *out = it->second;
     return true;
@@ -108,6 +113,10 @@ bool MatchFont(const FontRequest& request, FontFile* out) {
   cache.emplace(key, file);
   *out = file;
   return true;
+}
+
+void ClearMatchCache() {
+  MatchCache().clear();
 }
 
 }  // namespace gdi::text

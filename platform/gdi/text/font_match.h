@@ -30,4 +30,6 @@ inline constexpr std::string_view kFallbackFamily = "DejaVu Sans";
 // all. Results are cached per request.
 bool MatchFont(const FontRequest& request, FontFile* out);
 
+void ClearMatchCache();
+
 }  // namespace gdi::text

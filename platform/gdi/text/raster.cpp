@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/gdi/text/glyph_cache.h"
 
@@ -49,6 +54,46 @@ void ForEachBar(const TextLayout& layout, const FontMetrics& m, F&& f) {
   }
 }
 
+// dst[i] := colour over dst[i] at coverage src[i], each channel divided by 255 exactly and rounded,
+// so that full coverage gives the colour itself and none leaves the pixel. Top bytes stay.
+void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLORREF color) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  // Four pixels at a time, one 16-bit lane per channel.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fg = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color & 0x00FFFFFFu)), zero);
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  const __m128i top = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  const auto blend = [&](__m128i d, __m128i a) {
+    __m128i v = _mm_add_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(fg, a), _mm_mullo_epi16(d, _mm_sub_epi16(full, a))), half);
+    return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    std::uint32_t cover;
+    std::memcpy(&cover, src + i, 4);
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(cover)), zero);
+    const __m128i a32 = _mm_unpacklo_epi16(a16, a16);
+    const __m128i lo = blend(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(a32, a32));
+    const __m128i hi = blend(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(a32, a32));
+    const __m128i out =
+        _mm_or_si128(_mm_andnot_si128(top, _mm_packus_epi16(lo, hi)), _mm_and_si128(top, d));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), out);
+  }
+#endif
+  const std::uint32_t fgRB = color & 0x00FF00FFu, fgG = color & 0x0000FF00u;
+  for (; i < n; ++i) {
+    // Red and blue blend side by side in one word.
+    const std::uint32_t a = src[i], ia = 255 - a, d = dst[i];
+    std::uint32_t rb = fgRB * a + (d & 0x00FF00FFu) * ia + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    std::uint32_t g = fgG * a + (d & 0x0000FF00u) * ia + 0x00008000u;
+    g = ((g + ((g >> 8) & 0x00FFFF00u)) >> 8) & 0x0000FF00u;
+    dst[i] = (d & 0xFF000000u) | rb | g;
+  }
+}
+
 }  // namespace
 
 const CoverageMask& LayoutMask(TextLayout& layout) {
@@ -85,6 +130,20 @@ const CoverageMask& LayoutMask(TextLayout& layout) {
   ForEachBar(layout, m, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     for (std::int32_t y = y0; y < y1; ++y) std::fill(&at(x0, y), &at(x0, y) + (x1 - x0), 255);
   });
+  for (std::int32_t row = 0; row < mask.height; ++row) {
+    const std::uint8_t* a = &mask.alpha[static_cast<std::size_t>(row * mask.width)];
+    for (std::int32_t x = 0; x < mask.width;) {
+      if (a[x] == 0) {
+        ++x;
+        continue;
+      }
+      std::int32_t end = x;
+      while (end < mask.width && a[end] != 0) ++end;
+      mask.runs.push_back({row, x, end});
+      x = end;
+    }
+  }
+  AccountMaskBytes(mask.runs.size() * sizeof(CoverageMask::Run));
   return mask;
 }
 
@@ -93,7 +152,6 @@ void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int32
   if (mask.alpha.empty() || surface.pixels == nullptr) return;
   const std::int64_t mx0 = static_cast<std::int64_t>(x) + mask.left;
   const std::int64_t my0 = static_cast<std::int64_t>(y) + mask.top;
-  const std::uint32_t r = color & 0xFF, g = (color >> 8) & 0xFF, b = (color >> 16) & 0xFF;
   for (const RECT& c : clip) {
     std::int64_t x0 = std::max<std::int64_t>({c.left, 0, mx0});
     std::int64_t y0 = std::max<std::int64_t>({c.top, 0, my0});
@@ -103,25 +161,17 @@ void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int32
       x0 = std::max<std::int64_t>(x0, bound->left), y0 = std::max<std::int64_t>(y0, bound->top);
       x1 = std::min<std::int64_t>(x1, bound->right), y1 = std::min<std::int64_t>(y1, bound->bottom);
     }
-    for (std::int64_t py = y0; py < y1; ++py) {
+    if (x0 >= x1 || y0 >= y1) continue;
+    for (const CoverageMask::Run& run : mask.runs) {
+      const std::int64_t py = my0 + run.row;
+      if (py < y0) continue;
+      if (py >= y1) break;
+      const std::int64_t rx0 = std::max(x0, mx0 + run.x0), rx1 = std::min(x1, mx0 + run.x1);
+      if (rx0 >= rx1) continue;
       const std::uint8_t* src =
-          mask.alpha.data() + static_cast<std::size_t>((py - my0) * mask.width);
-      std::uint32_t* dst = surface.pixels + py * surface.stride;
-      for (std::int64_t px = x0; px < x1; ++px) {
-        const std::uint32_t a = src[px - mx0];
-        if (a == 0) continue;
-        const std::uint32_t d = dst[px];
-        if (a == 255) {
-          dst[px] = (d & 0xFF000000u) | (color & 0x00FFFFFFu);
-          continue;
-        }
-        const auto mix = [a](std::uint32_t fg, std::uint32_t bg) {
-          std::uint32_t v = fg * a + bg * (255 - a) + 128;
-          return (v + (v >> 8)) >> 8;
-        };
-        dst[px] = (d & 0xFF000000u) | mix(r, d & 0xFF) | mix(g, (d >> 8) & 0xFF) << 8 |
-                  mix(b, (d >> 16) & 0xFF) << 16;
-      }
+          mask.alpha.data() + static_cast<std::size_t>(run.row * mask.width + (rx0 - mx0));
+      std::uint32_t* dst = surface.pixels + py * surface.stride + rx0;
+      BlendSpan(src, dst, static_cast<std::size_t>(rx1 - rx0), color);
     }
   }
 }
