@@ -42,6 +42,7 @@ class Application {
   [[noreturn]] void End();
   // Replaces the end handler (tests, the script runner). It must not return: throw or exit.
   void SetEndHandler(std::function<void()> handler) { endHandler_ = std::move(handler); }
+  const std::function<void()>& EndHandler() const { return endHandler_; }
 
   // A modal message box with OK and the title as caption; returns 1 (OK) when it is closed.
   int MsgBox(std::string_view text);

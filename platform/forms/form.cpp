@@ -24,7 +24,7 @@ Form::~Form() {
   hover_ = nullptr;
   lastClick_ = nullptr;
   default_ = nullptr;
-  while (!controls_.empty()) controls_.pop_back();
+  RemoveAllControls();
   if (frameDC_) gdi::DeleteDC(frameDC_);
   if (backgroundDC_) gdi::DeleteDC(backgroundDC_);
   Application::Get().RemoveForm(this);
@@ -302,6 +302,17 @@ void Form::TabNext(bool backwards) {
     next = backwards ? (at + order.size() - 1) % order.size() : (at + 1) % order.size();
   }
   SetFocusTo(order[next]);
+}
+
+void Form::RemoveAllControls() {
+  focus_ = nullptr;
+  pressed_ = nullptr;
+  pressActive_ = false;
+  hover_ = nullptr;
+  lastClickValid_ = false;
+  default_ = nullptr;
+  while (!controls_.empty()) controls_.pop_back();
+  InvalidateBackground();
 }
 
 void Form::ControlRemoved(Control* control) {

@@ -88,6 +88,8 @@ class Form {
   UserControlSite& AddUserControl(std::string name, std::string_view kind,
                                   const PropertyBag* stored = nullptr);
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  // Destroys every control, the last added first (a failed load leaves no half form).
+  void RemoveAllControls();
   // The control named `name` (without regard to case), or null.
   Control* FindControl(std::string_view name) const;
   // As FindControl, raising 380 naming the control when absent or of another kind.

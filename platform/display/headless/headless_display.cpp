@@ -1,0 +1,219 @@
+#include "platform/display/headless/headless_display.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/error.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/picture.h"
+
+namespace display::headless {
+
+using forms::InputEvent;
+
+HeadlessDisplay::HeadlessDisplay(gdi::SIZE screen) : screen_(screen) {}
+
+void HeadlessDisplay::Attach() {
+  forms::Application::Get().SetDisplay(this);
+  attached_ = true;
+}
+
+HeadlessDisplay::~HeadlessDisplay() {
+  if (attached_ && forms::Application::Get().GetDisplay() == this) {
+    forms::Application::Get().SetDisplay(nullptr);
+  }
+}
+
+void HeadlessDisplay::Present(const forms::FrameInfo& frame) {
+  WindowRecord& w = windows_[frame.window];
+  w.width = frame.pixels.width;
+  w.height = frame.pixels.height;
+  w.pixels.resize(static_cast<std::size_t>(w.width) * w.height);
+  for (int y = 0; y < w.height; ++y) {
+    std::copy_n(frame.pixels.pixels + static_cast<std::ptrdiff_t>(y) * frame.pixels.stride, w.width,
+                w.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w.width);
+  }
+  w.position = frame.position;
+  w.minimized = frame.minimized;
+  w.caption = frame.caption;
+  w.open = true;
+  ++w.presents;
+}
+
+void HeadlessDisplay::Close(std::uint32_t window) {
+  if (auto it = windows_.find(window); it != windows_.end()) it->second.open = false;
+}
+
+void HeadlessDisplay::MoveWindow(std::uint32_t window, gdi::POINT position) {
+  windows_[window].position = position;
+}
+
+void HeadlessDisplay::SetMinimized(std::uint32_t window, bool minimized) {
+  windows_[window].minimized = minimized;
+}
+
+void HeadlessDisplay::SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) {
+  (void)window;
+  (void)icon;
+}
+
+const HeadlessDisplay::WindowRecord* HeadlessDisplay::FindWindow(std::uint32_t window) const {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+std::optional<InputEvent> HeadlessDisplay::PollEvent(std::uint32_t timeoutMs) {
+  (void)timeoutMs;  // the virtual clock moves only through Advance
+  if (queue_.empty()) return std::nullopt;
+  InputEvent event = std::move(queue_.front());
+  queue_.pop_front();
+  if (event.type == InputEvent::Type::MouseMove || event.type == InputEvent::Type::MouseDown ||
+      event.type == InputEvent::Type::MouseUp) {
+    cursor_ = {event.x, event.y};
+  }
+  return event;
+}
+
+void HeadlessDisplay::MessageBox(std::string_view caption, std::string_view text) {
+  messages_.push_back({std::string(caption), std::string(text)});
+  // The box is up while the hook runs; queued input waits for it (nothing polls meanwhile).
+  if (hook_) hook_(messages_.back());
+}
+
+void HeadlessDisplay::PushEvent(InputEvent event) {
+  if (event.type == InputEvent::Type::MouseMove || event.type == InputEvent::Type::MouseDown ||
+      event.type == InputEvent::Type::MouseUp) {
+    queuedCursor_ = {event.x, event.y};
+  }
+  queue_.push_back(std::move(event));
+}
+
+void HeadlessDisplay::MoveMouse(int screenX, int screenY) {
+  InputEvent e;
+  e.type = InputEvent::Type::MouseMove;
+  e.x = screenX;
+  e.y = screenY;
+  e.button = queuedHeld_;
+  PushEvent(e);
+}
+
+void HeadlessDisplay::PressButton(std::int16_t button) {
+  InputEvent e;
+  e.type = InputEvent::Type::MouseDown;
+  e.x = queuedCursor_.x;
+  e.y = queuedCursor_.y;
+  e.button = button;
+  queuedHeld_ = static_cast<std::int16_t>(queuedHeld_ | button);
+  PushEvent(e);
+}
+
+void HeadlessDisplay::ReleaseButton(std::int16_t button) {
+  InputEvent e;
+  e.type = InputEvent::Type::MouseUp;
+  e.x = queuedCursor_.x;
+  e.y = queuedCursor_.y;
+  e.button = button;
+  queuedHeld_ = static_cast<std::int16_t>(queuedHeld_ & ~button);
+  PushEvent(e);
+}
+
+namespace {
+
+// The character a key types without modifiers (lower-case letters), or 0.
+char KeyChar(std::int16_t key, std::int16_t shift) {
+  if (key >= forms::kKeyA && key <= forms::kKeyZ) {
+    return static_cast<char>((shift & forms::kShiftMask) != 0 ? key : key - 'A' + 'a');
+  }
+  if (key >= forms::kKey0 && key <= forms::kKey9 && (shift & forms::kShiftMask) == 0) {
+    return static_cast<char>(key);
+  }
+  if (key == forms::kKeySpace) return ' ';
+  return 0;
+}
+
+}  // namespace
+
+void HeadlessDisplay::TapKey(std::int16_t key, std::int16_t shift) {
+  InputEvent down;
+  down.type = InputEvent::Type::KeyDown;
+  down.key = key;
+  down.shift = shift;
+  PushEvent(down);
+  const char c = KeyChar(key, shift);
+  if (c != 0 && (shift & (forms::kCtrlMask | forms::kAltMask)) == 0) {
+    InputEvent text;
+    text.type = InputEvent::Type::Text;
+    text.text = std::string(1, c);
+    PushEvent(text);
+  }
+  InputEvent up = down;
+  up.type = InputEvent::Type::KeyUp;
+  PushEvent(up);
+}
+
+void HeadlessDisplay::TypeText(std::string_view utf8) {
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : 4;
+    const std::string piece(utf8.substr(i, len));
+    i += len;
+    // A character with a key of its own arrives as that key; any other as text alone.
+    std::int16_t key = 0, shift = 0;
+    if (len == 1) {
+      const char c = piece[0];
+      if (c >= 'a' && c <= 'z') key = static_cast<std::int16_t>(c - 'a' + 'A');
+      if (c >= 'A' && c <= 'Z') {
+        key = c;
+        shift = forms::kShiftMask;
+      }
+      if ((c >= '0' && c <= '9') || c == ' ') key = c;
+    }
+    InputEvent down;
+    down.type = InputEvent::Type::KeyDown;
+    down.key = key;
+    down.shift = shift;
+    if (key != 0) PushEvent(down);
+    InputEvent text;
+    text.type = InputEvent::Type::Text;
+    text.text = piece;
+    PushEvent(text);
+    if (key != 0) {
+      InputEvent up = down;
+      up.type = InputEvent::Type::KeyUp;
+      PushEvent(up);
+    }
+  }
+}
+
+void HeadlessDisplay::Process() {
+  forms::Application::Get().DoEvents();
+}
+
+void HeadlessDisplay::Advance(std::uint32_t ms) {
+  forms::Application& app = forms::Application::Get();
+  app.DoEvents();
+  const std::uint64_t target = now_ + ms;
+  // Each tick at its own time, so a 3 ms timer ticks three times in 10 ms.
+  for (;;) {
+    const std::uint64_t next = app.NextTimerDue();
+    if (next > target) break;
+    now_ = std::max(now_, next);
+    app.DoEvents();
+    if (app.NextTimerDue() <= now_) break;  // nothing moved on: do not spin
+  }
+  now_ = target;
+  app.DoEvents();
+}
+
+void HeadlessDisplay::Screenshot(forms::Form& form, const std::filesystem::path& path) {
+  form.Present();
+  const WindowRecord* w = FindWindow(form.hWnd().value);
+  if (w == nullptr || w->pixels.empty()) {
+    forms::SavePng(form.Frame(), path);
+    return;
+  }
+  forms::SavePng(gdi::PixelSurface{const_cast<std::uint32_t*>(w->pixels.data()), w->width,
+                                   w->height, w->width},
+                 path);
+}
+
+}  // namespace display::headless

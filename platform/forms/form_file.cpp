@@ -1,0 +1,492 @@
+#include "platform/forms/form_file.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/forms/control_registry.h"
+#include "platform/forms/error.h"
+
+namespace forms {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Where an error is: the file, the control ("" for the form itself) and the key.
+struct Where {
+  std::string file;
+  std::string control;
+};
+
+[[noreturn]] void Fail(const Where& where, std::string_view key, std::string_view why) {
+  const std::string place =
+      where.control.empty() ? "the form" : fmt::format("control '{}'", where.control);
+  throw RuntimeError(kErrFormFile,
+                     fmt::format("{}: {}, key '{}': {}", where.file, place, key, why));
+}
+
+// `relative` inside `folder`, or a refusal: absolute paths and paths that leave the folder
+// (also through a link) are not pictures of this form.
+std::filesystem::path InsideFolder(const std::filesystem::path& folder, const std::string& relative,
+                                   const Where& where, std::string_view key) {
+  const std::filesystem::path rel(relative);
+  if (relative.empty() || rel.is_absolute() || rel.has_root_name()) {
+    Fail(where, key,
+         fmt::format("picture path '{}' must be relative to the form's folder", relative));
+  }
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+  const std::filesystem::path full = std::filesystem::weakly_canonical(folder / rel, ec);
+  const auto mismatch = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+  if (ec || mismatch.first != base.end()) {
+    Fail(where, key, fmt::format("picture path '{}' leaves the form's folder", relative));
+  }
+  return full;
+}
+
+PicturePtr LoadPictureAt(const std::filesystem::path& folder, const Json& value, const Where& where,
+                         std::string_view key) {
+  if (!value.is_string()) Fail(where, key, "a picture is a path (text)");
+  const std::string relative = value.get<std::string>();
+  const std::filesystem::path full = InsideFolder(folder, relative, where, key);
+  try {
+    PicturePtr picture = LoadPicture(full);
+    picture->SetSourcePath(full);
+    return picture;
+  } catch (const RuntimeError& error) {
+    Fail(where, key, fmt::format("picture '{}': {}", relative, error.what()));
+  }
+}
+
+std::uint32_t ParseColor(const Json& value, const Where& where, std::string_view key) {
+  if (value.is_number_unsigned() || value.is_number_integer()) {
+    const auto n = value.get<std::int64_t>();
+    if (n >= 0 && n <= 0xFFFFFFFFLL) return static_cast<std::uint32_t>(n);
+  } else if (value.is_string()) {
+    const std::string s = value.get<std::string>();
+    if (s.size() > 2 && s.size() <= 10 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+      std::size_t used = 0;
+      try {
+        const unsigned long n = std::stoul(s.substr(2), &used, 16);
+        if (used == s.size() - 2) return static_cast<std::uint32_t>(n);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  Fail(where, key, "a colour is \"0xBBGGRR\" or a non-negative integer");
+}
+
+std::string ColorText(std::uint32_t color) {
+  return fmt::format("0x{:06X}", color);
+}
+
+FontPtr ParseFont(const Json& value, const Where& where, std::string_view key) {
+  if (!value.is_object() || !value.contains("name") || !value["name"].is_string()) {
+    Fail(where, key, "a font is an object with a \"name\"");
+  }
+  FontPtr font = Font::Create(value["name"].get<std::string>(), 8.25f);
+  for (const auto& [field, v] : value.items()) {
+    const std::string at = fmt::format("{}.{}", key, field);
+    if (field == "name") continue;
+    if (field == "size") {
+      if (!v.is_number()) Fail(where, at, "a number is expected");
+      font->SetSize(v.get<float>());
+    } else if (field == "bold" || field == "italic" || field == "underline" ||
+               field == "strikethrough") {
+      if (!v.is_boolean()) Fail(where, at, "true or false is expected");
+      const bool on = v.get<bool>();
+      if (field == "bold") font->SetBold(on);
+      if (field == "italic") font->SetItalic(on);
+      if (field == "underline") font->SetUnderline(on);
+      if (field == "strikethrough") font->SetStrikethrough(on);
+    } else if (field == "weight" || field == "charset") {
+      if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > 1000) {
+        Fail(where, at, "an integer from 0 to 1000 is expected");
+      }
+      const auto n = static_cast<std::int16_t>(v.get<std::int64_t>());
+      if (field == "weight") font->SetWeight(n);
+      if (field == "charset") font->SetCharset(n);
+    } else {
+      Fail(where, at, "not a font attribute");
+    }
+  }
+  // Weight wins over bold when both are given, as it is the finer of the two.
+  if (value.contains("weight"))
+    font->SetWeight(static_cast<std::int16_t>(value["weight"].get<std::int64_t>()));
+  return font;
+}
+
+Json FontJson(const Font& font) {
+  return Json{{"name", font.Name()},           {"size", font.Size()},
+              {"bold", font.Bold()},           {"italic", font.Italic()},
+              {"underline", font.Underline()}, {"strikethrough", font.Strikethrough()},
+              {"weight", font.Weight()},       {"charset", font.Charset()}};
+}
+
+PropertyValue ParseValue(const std::filesystem::path& folder, const Json& value, const Where& where,
+                         std::string_view key) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer() || value.is_number_unsigned()) {
+    if (value.is_number_unsigned() && value.get<std::uint64_t>() > INT64_MAX) {
+      Fail(where, key, "the integer is too large");
+    }
+    return value.get<std::int64_t>();
+  }
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_object() && value.size() == 1) {
+    if (value.contains("color")) return Color{ParseColor(value["color"], where, key)};
+    if (value.contains("font")) return ParseFont(value["font"], where, key);
+    if (value.contains("picture")) return LoadPictureAt(folder, value["picture"], where, key);
+  }
+  Fail(where, key,
+       "a property value is an integer, text, true/false, {\"color\": ...}, {\"font\": ...} or "
+       "{\"picture\": ...}");
+}
+
+std::string RelativeTo(const std::filesystem::path& folder, const Picture& picture,
+                       const Where& where, std::string_view key) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+  const std::filesystem::path full = std::filesystem::weakly_canonical(picture.SourcePath(), ec);
+  const auto mismatch = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+  if (picture.SourcePath().empty() || ec || mismatch.first != base.end()) {
+    Fail(where, key, "the picture has no file in the form's folder to refer to");
+  }
+  return full.lexically_relative(base).generic_string();
+}
+
+Json ValueJson(const std::filesystem::path& folder, const PropertyValue& value, const Where& where,
+               std::string_view key) {
+  return std::visit(
+      [&](const auto& v) -> Json {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, Color>) {
+          return Json{{"color", ColorText(v.value)}};
+        } else if constexpr (std::is_same_v<T, FontPtr>) {
+          return Json{{"font", FontJson(*v)}};
+        } else if constexpr (std::is_same_v<T, PicturePtr>) {
+          return Json{{"picture", RelativeTo(folder, *v, where, key)}};
+        } else {
+          return Json(v);
+        }
+      },
+      value);
+}
+
+// Typed reads of the known keys of an entry.
+class Entry {
+ public:
+  Entry(const Json& object, Where where) : object_(object), where_(std::move(where)) {}
+
+  const Json* Get(std::string_view key) {
+    known_.insert(std::string(key));
+    const auto it = object_.find(std::string(key));
+    return it == object_.end() ? nullptr : &*it;
+  }
+  std::optional<float> Number(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    if (!v->is_number()) Fail(where_, key, "a number is expected");
+    return v->get<float>();
+  }
+  std::optional<int> Integer(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    if (!v->is_number_integer() || v->get<std::int64_t>() < INT32_MIN ||
+        v->get<std::int64_t>() > INT32_MAX) {
+      Fail(where_, key, "an integer is expected");
+    }
+    return static_cast<int>(v->get<std::int64_t>());
+  }
+  std::optional<bool> Bool(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    if (!v->is_boolean()) Fail(where_, key, "true or false is expected");
+    return v->get<bool>();
+  }
+  std::optional<std::string> Text(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    if (!v->is_string()) Fail(where_, key, "text is expected");
+    return v->get<std::string>();
+  }
+  std::optional<std::uint32_t> Colour(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    return ParseColor(*v, where_, key);
+  }
+  FontPtr FontValue(std::string_view key) {
+    const Json* v = Get(key);
+    return v == nullptr ? nullptr : ParseFont(*v, where_, key);
+  }
+  std::optional<Alignment> Align(std::string_view key) {
+    const Json* v = Get(key);
+    if (v == nullptr) return {};
+    if (*v == "left" || *v == 0) return Alignment::Left;
+    if (*v == "right" || *v == 1) return Alignment::Right;
+    if (*v == "center" || *v == 2) return Alignment::Center;
+    Fail(where_, key, "\"left\", \"right\" or \"center\" is expected");
+  }
+  // The keys no reader asked for, kept for the save.
+  std::string Extras() const {
+    Json extras = Json::object();
+    for (const auto& [key, value] : object_.items()) {
+      if (!known_.contains(key)) extras[key] = value;
+    }
+    return extras.empty() ? std::string() : extras.dump();
+  }
+  const Where& Place() const { return where_; }
+
+ private:
+  const Json& object_;
+  Where where_;
+  std::set<std::string, std::less<>> known_;
+};
+
+void MergeExtras(Json& into, const std::string& extras) {
+  if (extras.empty()) return;
+  const Json parsed = Json::parse(extras, nullptr, false);
+  if (!parsed.is_object()) return;
+  for (const auto& [key, value] : parsed.items()) {
+    if (!into.contains(key)) into[key] = value;
+  }
+}
+
+void ReadCommon(Entry& e, Control& control) {
+  const float left = e.Number("left").value_or(0);
+  const float top = e.Number("top").value_or(0);
+  const float width = e.Number("width").value_or(0);
+  const float height = e.Number("height").value_or(0);
+  control.Move(left, top, width, height);
+  if (auto v = e.Integer("tabIndex")) control.SetTabIndex(*v);
+  if (auto v = e.Bool("tabStop")) control.SetTabStop(*v);
+  if (auto v = e.Bool("enabled")) control.SetEnabled(*v);
+  if (auto v = e.Bool("visible")) control.SetVisible(*v);
+  if (FontPtr f = e.FontValue("font")) control.SetFont(f);
+  if (auto v = e.Colour("foreColor")) control.SetForeColor(*v);
+  if (auto v = e.Colour("backColor")) control.SetBackColor(*v);
+  if (auto v = e.Text("toolTipText")) control.SetToolTipText(*v);
+}
+
+void LoadInto(Form& form, const Json& root, const std::filesystem::path& folder,
+              const std::string& file) {
+  const Where formWhere{file, ""};
+  if (!root.is_object()) Fail(formWhere, "(top)", "the file must hold a JSON object");
+  Entry top(root, formWhere);
+  const Json* formJson = top.Get("form");
+  const Json* controlsJson = top.Get("controls");
+  if (formJson != nullptr && !formJson->is_object())
+    Fail(formWhere, "form", "an object is expected");
+  if (controlsJson != nullptr && !controlsJson->is_array()) {
+    Fail(formWhere, "controls", "an array is expected");
+  }
+  if (formJson != nullptr) {
+    Entry e(*formJson, formWhere);
+    e.Get("name");
+    if (auto v = e.Text("caption")) form.SetCaption(*v);
+    const float w = e.Number("clientWidth").value_or(form.ClientWidth());
+    const float h = e.Number("clientHeight").value_or(form.ClientHeight());
+    form.SetClientSize(w, h);
+    if (auto v = e.Number("left")) form.SetLeft(*v);
+    if (auto v = e.Number("top")) form.SetTop(*v);
+    if (auto v = e.Bool("startCentered")) form.SetStartCentered(*v);
+    if (auto v = e.Colour("backColor")) form.SetBackColor(*v);
+    if (auto v = e.Colour("foreColor")) form.SetForeColor(*v);
+    if (FontPtr f = e.FontValue("font")) form.SetFont(f);
+    if (const Json* v = e.Get("picture"))
+      form.SetPicture(LoadPictureAt(folder, *v, formWhere, "picture"));
+    if (const Json* v = e.Get("icon")) form.SetIcon(LoadPictureAt(folder, *v, formWhere, "icon"));
+    if (auto v = e.Integer("windowState")) {
+      if (*v != 0 && *v != 1)
+        Fail(formWhere, "windowState", "0 (normal) or 1 (minimised) is expected");
+      form.SetWindowState(static_cast<WindowState>(*v));
+    }
+    form.SetFileExtras(e.Extras());
+  }
+  if (controlsJson == nullptr) return;
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < controlsJson->size(); ++i) {
+    const Json& c = (*controlsJson)[i];
+    Where where{file, fmt::format("#{}", i + 1)};
+    if (!c.is_object()) Fail(where, "(entry)", "a control is a JSON object");
+    if (!c.contains("name") || !c["name"].is_string() || c["name"].get<std::string>().empty()) {
+      Fail(where, "name", "every control needs a name");
+    }
+    where.control = c["name"].get<std::string>();
+    if (form.FindControl(where.control) != nullptr) Fail(where, "name", "the name is used twice");
+    if (!c.contains("kind") || !c["kind"].is_string()) Fail(where, "kind", "the kind is missing");
+    Entry e(c, where);
+    e.Get("name");
+    const std::string kind = *e.Text("kind");
+    if (kind == "Label") {
+      Label& label = form.AddLabel(where.control);
+      ReadCommon(e, label);
+      if (auto v = e.Text("caption")) label.SetCaption(*v);
+      if (auto v = e.Align("alignment")) label.SetAlignment(*v);
+      if (auto v = e.Bool("transparent")) label.SetTransparent(*v);
+      if (auto v = e.Bool("rightToLeft")) label.SetRightToLeft(*v);
+      label.SetFileExtras(e.Extras());
+    } else if (kind == "TextBox") {
+      TextBox& box = form.AddTextBox(where.control);
+      ReadCommon(e, box);
+      if (auto v = e.Text("text")) box.SetText(*v);
+      if (auto v = e.Align("alignment")) box.SetAlignment(*v);
+      if (auto v = e.Bool("rightToLeft")) box.SetRightToLeft(*v);
+      if (auto v = e.Bool("locked")) box.SetLocked(*v);
+      if (auto v = e.Integer("maxLength")) {
+        if (*v < 0) Fail(where, "maxLength", "a length cannot be negative");
+        box.SetMaxLength(static_cast<std::size_t>(*v));
+      }
+      box.SetFileExtras(e.Extras());
+    } else {
+      std::unique_ptr<UserControl> object = CreateUserControl(kind);
+      if (!object) Fail(where, "kind", fmt::format("unknown control kind '{}'", kind));
+      PropertyBag bag;
+      const Json* props = e.Get("properties");
+      if (props != nullptr) {
+        if (!props->is_object()) Fail(where, "properties", "an object is expected");
+        for (const auto& [key, value] : props->items()) {
+          bag.Set(key, ParseValue(folder, value, where, key));
+        }
+      }
+      UserControlSite& site = form.AddUserControl(where.control, kind, std::move(object),
+                                                  props != nullptr ? &bag : nullptr);
+      ReadCommon(e, site);
+      site.SetFileExtras(e.Extras());
+    }
+  }
+  // Stored properties load now, so that a control that cannot load fails the form's load.
+  for (const auto& control : form.Controls()) {
+    auto* site = dynamic_cast<UserControlSite*>(control.get());
+    if (site == nullptr) continue;
+    try {
+      site->Start();
+    } catch (const RuntimeError& error) {
+      Fail(Where{file, site->Name()}, "properties", error.what());
+    }
+  }
+}
+
+}  // namespace
+
+void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::path& folder,
+                      std::string_view fileLabel) {
+  const std::string file(fileLabel);
+  Json root;
+  try {
+    root = Json::parse(json);
+  } catch (const Json::parse_error& error) {
+    throw RuntimeError(kErrFormFile, fmt::format("{}: not valid JSON: {}", file, error.what()));
+  }
+  try {
+    LoadInto(form, root, folder, file);
+  } catch (...) {
+    form.RemoveAllControls();
+    throw;
+  }
+}
+
+void LoadForm(Form& form, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(kErrFileNotFound, path.string());
+  std::ostringstream text;
+  text << in.rdbuf();
+  LoadFormFromText(form, text.str(), path.parent_path().empty() ? "." : path.parent_path(),
+                   path.string());
+}
+
+void SaveForm(Form& form, const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  const std::string file = path.string();
+  Json root = Json::object();
+  Json f = Json::object();
+  f["name"] = form.Name();
+  f["caption"] = form.Caption();
+  f["clientWidth"] = form.ClientWidth();
+  f["clientHeight"] = form.ClientHeight();
+  f["left"] = form.Left();
+  f["top"] = form.Top();
+  f["startCentered"] = form.StartCentered();
+  f["backColor"] = ColorText(form.BackColor());
+  f["foreColor"] = ColorText(form.ForeColor());
+  f["font"] = FontJson(*form.Font());
+  const Where formWhere{file, ""};
+  if (form.Picture()) f["picture"] = RelativeTo(folder, *form.Picture(), formWhere, "picture");
+  if (form.Icon()) f["icon"] = RelativeTo(folder, *form.Icon(), formWhere, "icon");
+  f["windowState"] = static_cast<int>(form.GetWindowState());
+  MergeExtras(f, form.FileExtras());
+  root["form"] = f;
+  Json controls = Json::array();
+  for (const auto& control : form.Controls()) {
+    const Where where{file, control->Name()};
+    Json c = Json::object();
+    c["name"] = control->Name();
+    if (auto* label = dynamic_cast<Label*>(control.get())) {
+      c["kind"] = "Label";
+      c["caption"] = label->Caption();
+      c["alignment"] =
+          std::array{"left", "right", "center"}[static_cast<int>(label->GetAlignment())];
+      c["transparent"] = label->Transparent();
+      c["rightToLeft"] = label->RightToLeft();
+    } else if (auto* box = dynamic_cast<TextBox*>(control.get())) {
+      c["kind"] = "TextBox";
+      c["text"] = box->Text();
+      c["alignment"] = std::array{"left", "right", "center"}[static_cast<int>(box->GetAlignment())];
+      c["rightToLeft"] = box->RightToLeft();
+      c["locked"] = box->Locked();
+      c["maxLength"] = box->MaxLength();
+    } else if (auto* site = dynamic_cast<UserControlSite*>(control.get())) {
+      c["kind"] = site->Kind();
+      const PropertyBag bag = site->Save();
+      Json props = Json::object();
+      for (const auto& [key, value] : bag.Entries())
+        props[key] = ValueJson(folder, value, where, key);
+      c["properties"] = props;
+    }
+    c["left"] = control->Left();
+    c["top"] = control->Top();
+    c["width"] = control->Width();
+    c["height"] = control->Height();
+    c["tabIndex"] = control->TabIndex();
+    c["tabStop"] = control->TabStop();
+    c["enabled"] = control->Enabled();
+    c["visible"] = control->Visible();
+    c["foreColor"] = ColorText(control->ForeColor());
+    c["backColor"] = ColorText(control->BackColor());
+    if (!control->ToolTipText().empty()) c["toolTipText"] = control->ToolTipText();
+    MergeExtras(c, control->FileExtras());
+    controls.push_back(c);
+  }
+  root["controls"] = controls;
+  const std::string text = root.dump(2) + "\n";
+
+  // A temporary file beside the target, renamed over it: a failed save leaves the old file.
+  std::random_device random;
+  const std::filesystem::path temp =
+      folder / fmt::format(".{}.{:08x}.tmp", path.filename().string(), random());
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) {
+      std::error_code ec;
+      std::filesystem::remove(temp, ec);
+      throw RuntimeError(kErrPathAccess, file);
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    std::filesystem::remove(temp, ec);
+    throw RuntimeError(kErrPathAccess, file);
+  }
+}
+
+}  // namespace forms
