@@ -43,13 +43,25 @@ int DrawTextIn(const Font& font, std::string_view utf8, RECT* rect, UINT format,
   const int result = Clamp32(top - rect->top + layout.height);
   if (target == nullptr || layout.lines.empty()) return result;
 
-  const CoverageMask& mask = LayoutMask(layout);
-  const std::int64_t ox = static_cast<std::int64_t>(target->origin.x);
-  const std::int64_t oy = static_cast<std::int64_t>(target->origin.y);
-  RECT bound{Clamp32(rect->left + ox), Clamp32(rect->top + oy), Clamp32(rect->right + ox),
-             Clamp32(rect->bottom + oy)};
-  BlendMask(mask, target->surface, Clamp32(rect->left + ox), Clamp32(top + oy), target->color,
-            target->clip, (format & DT_NOCLIP) ? nullptr : &bound);
+  const std::int64_t ox = static_cast<std::int64_t>(target->origin.x) + rect->left;
+  const std::int64_t oy = static_cast<std::int64_t>(target->origin.y) + top;
+  const std::int64_t dx = target->origin.x, dy = target->origin.y;
+  const RECT bound{Clamp32(rect->left + dx), Clamp32(rect->top + dy), Clamp32(rect->right + dx),
+                   Clamp32(rect->bottom + dy)};
+  const bool clipToRect = (format & DT_NOCLIP) == 0;
+  // What can be seen, in layout coordinates.
+  RECT window{Clamp32(-ox), Clamp32(-oy), Clamp32(target->surface.width - ox),
+              Clamp32(target->surface.height - oy)};
+  if (clipToRect) {
+    window.left = std::max(window.left, Clamp32(bound.left - ox));
+    window.top = std::max(window.top, Clamp32(bound.top - oy));
+    window.right = std::min(window.right, Clamp32(bound.right - ox));
+    window.bottom = std::min(window.bottom, Clamp32(bound.bottom - oy));
+  }
+  CoverageMask scratch;
+  const CoverageMask& mask = LayoutMask(layout, window, &scratch);
+  BlendMask(mask, target->surface, ox, oy, target->color, target->clip,
+            clipToRect ? &bound : nullptr);
   return result;
 }
 

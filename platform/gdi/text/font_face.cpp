@@ -11,6 +11,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "platform/gdi/text/engine.h"
 #include "platform/gdi/text/font_match.h"
 
 namespace gdi::text {
@@ -219,8 +220,11 @@ FT_Library FreeTypeLibrary() {
 }
 
 const Font* ResolveFont(const FontDesc& desc) {
+  // Each font holds open faces: a program that makes endless sizes starts the caches over.
+  constexpr std::size_t kMaxFonts = 256;
   auto& cache = FontCache();
   if (auto it = cache.find(desc); it != cache.end()) return it->second.get();
+  if (cache.size() >= kMaxFonts) FlushTextCaches();
   return cache.emplace(desc, BuildFont(desc)).first->second.get();
 }
 

@@ -57,8 +57,9 @@ struct Font {
   FontMetrics metrics;
 };
 
-// The logical font for a description, created on first use and kept until FlushTextCaches.
-// Never null; a font that cannot be resolved is an empty font.
+// The logical font for a description, created on first use and kept until FlushTextCaches
+// (which this may call itself when very many fonts were made: earlier Font pointers are then
+// invalid). Never null; a font that cannot be resolved is an empty font.
 const Font* ResolveFont(const FontDesc& desc);
 
 // Drops every face and font. Only the text cache flush calls it, together with the caches that

@@ -181,7 +181,12 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
     lineRanges.insert(lineRanges.end(), wrapped.begin(), wrapped.end());
   }
 
+  // Lines whose top would pass 2^30 pixels could never be seen; they are not laid out, so that
+  // no coordinate overflows.
+  constexpr std::int64_t kMaxHeight = std::int64_t{1} << 30;
   for (Range r : lineRanges) {
+    if (static_cast<std::int64_t>(layout->lines.size() + 1) * layout->lineHeight > kMaxHeight)
+      break;
     LayoutLine line;
     line.shaped = ShapeLine(font, std::string_view(text).substr(r.begin, r.end - r.begin), rtl);
     const std::int32_t w = line.shaped.width;
@@ -197,12 +202,14 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
     layout->lines.push_back(std::move(line));
   }
   for (LayoutLine& line : layout->lines) {
-    const std::int32_t w = line.shaped.width;
+    const std::int64_t room = static_cast<std::int64_t>(width) - line.shaped.width;
+    std::int64_t x = 0;
     if (flags & DT_CENTER) {
-      line.x = (width - w) / 2;
+      x = room / 2;
     } else if (flags & DT_RIGHT) {
-      line.x = width - w;
+      x = room;
     }
+    line.x = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, -kMaxHeight, kMaxHeight));
   }
   layout->height = static_cast<std::int32_t>(layout->lines.size()) * layout->lineHeight;
   return layout;

@@ -18,19 +18,31 @@ struct Box {
   void Add(std::int32_t ax0, std::int32_t ay0, std::int32_t ax1, std::int32_t ay1) {
     x0 = std::min(x0, ax0), y0 = std::min(y0, ay0), x1 = std::max(x1, ax1), y1 = std::max(y1, ay1);
   }
+  void Intersect(const Box& b) {
+    x0 = std::max(x0, b.x0), y0 = std::max(y0, b.y0), x1 = std::min(x1, b.x1),
+    y1 = std::min(y1, b.y1);
+  }
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-// Calls f(glyph bitmap, left, top) for every glyph of the layout, in layout coordinates.
+// Calls f(glyph bitmap, left, top) for the glyphs of the layout, in layout coordinates; with a
+// window, only for glyphs that may reach into it (others are not even rendered).
 template <typename F>
-void ForEachGlyph(const TextLayout& layout, F&& f) {
+void ForEachGlyph(const TextLayout& layout, const Box* window, F&& f) {
+  // Ink may stray from the pen by about an em; twice that is a safe margin.
+  const std::int32_t margin = 2 * std::max(layout.lineHeight, 1);
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const LayoutLine& line = layout.lines[i];
-    const std::int32_t baseline = static_cast<std::int32_t>(i) * layout.lineHeight + layout.ascent;
+    const std::int32_t top = static_cast<std::int32_t>(i) * layout.lineHeight;
+    if (window && (top - margin >= window->y1 || top + layout.lineHeight + margin <= window->y0)) {
+      continue;
+    }
+    const std::int32_t baseline = top + layout.ascent;
     for (const ShapedGlyph& g : line.shaped.glyphs) {
+      const std::int32_t penX = line.x + ((g.pen + g.dx + 32) >> 6);
+      if (window && (penX - margin >= window->x1 || penX + margin <= window->x0)) continue;
       const GlyphBitmap& bm = GetGlyph(*g.face, g.index);
       if (bm.alpha.empty()) continue;
-      const std::int32_t penX = line.x + ((g.pen + g.dx + 32) >> 6);
       const std::int32_t penY = baseline - ((g.dy + 32) >> 6);
       f(bm, penX + bm.left, penY - bm.top);
     }
@@ -39,7 +51,8 @@ void ForEachGlyph(const TextLayout& layout, F&& f) {
 
 // Calls f(x0, x1, y0, y1) for every underline and strike-out bar.
 template <typename F>
-void ForEachBar(const TextLayout& layout, const FontMetrics& m, F&& f) {
+void ForEachBar(const TextLayout& layout, F&& f) {
+  const FontMetrics& m = layout.metrics;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const LayoutLine& line = layout.lines[i];
     const std::int32_t baseline = static_cast<std::int32_t>(i) * layout.lineHeight + layout.ascent;
@@ -50,6 +63,60 @@ void ForEachBar(const TextLayout& layout, const FontMetrics& m, F&& f) {
     for (const Span& s : line.strikes) {
       const std::int32_t y = baseline - m.strikeOffset;
       f(line.x + s.x0, line.x + s.x1, y, y + m.underlineThickness);
+    }
+  }
+}
+
+// The coverage of the layout's glyphs and bars, inside `window` when one is given.
+void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) {
+  *mask = CoverageMask{};
+  Box box;
+  ForEachGlyph(layout, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
+    box.Add(x, y, x + bm.width, y + bm.height);
+  });
+  ForEachBar(layout, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    box.Add(x0, y0, x1, y1);
+  });
+  if (window) box.Intersect(*window);
+  if (box.Empty()) return;
+  mask->left = box.x0, mask->top = box.y0;
+  mask->width = box.x1 - box.x0, mask->height = box.y1 - box.y0;
+  mask->alpha.assign(static_cast<std::size_t>(mask->width) * static_cast<std::size_t>(mask->height),
+                     0);
+  const auto row = [&](std::int32_t y) {
+    return mask->alpha.data() +
+           static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(mask->width);
+  };
+  // Joined letters overlap: the darker coverage wins, so joins do not show as dark seams.
+  ForEachGlyph(layout, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
+    Box part{x, y, x + bm.width, y + bm.height};
+    part.Intersect(box);
+    for (std::int32_t py = part.y0; py < part.y1; ++py) {
+      const std::uint8_t* src = &bm.alpha[static_cast<std::size_t>((py - y) * bm.width)];
+      std::uint8_t* dst = row(py);
+      for (std::int32_t px = part.x0; px < part.x1; ++px) {
+        dst[px - box.x0] = std::max(dst[px - box.x0], src[px - x]);
+      }
+    }
+  });
+  ForEachBar(layout, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+    Box part{x0, y0, x1, y1};
+    part.Intersect(box);
+    for (std::int32_t py = part.y0; py < part.y1; ++py) {
+      std::fill(row(py) + (part.x0 - box.x0), row(py) + (part.x1 - box.x0), 255);
+    }
+  });
+  for (std::int32_t y = 0; y < mask->height; ++y) {
+    const std::uint8_t* a = row(box.y0 + y);
+    for (std::int32_t x = 0; x < mask->width;) {
+      if (a[x] == 0) {
+        ++x;
+        continue;
+      }
+      std::int32_t end = x;
+      while (end < mask->width && a[end] != 0) ++end;
+      mask->runs.push_back({y, x, end});
+      x = end;
     }
   }
 }
@@ -96,62 +163,32 @@ void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLOR
 
 }  // namespace
 
-const CoverageMask& LayoutMask(TextLayout& layout) {
-  if (layout.maskReady) return layout.mask;
-  layout.maskReady = true;
-  CoverageMask& mask = layout.mask;
-  const FontMetrics& m = layout.metrics;
-  Box box;
-  ForEachGlyph(layout, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
-    box.Add(x, y, x + bm.width, y + bm.height);
-  });
-  ForEachBar(layout, m, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    box.Add(x0, y0, x1, y1);
-  });
-  if (box.Empty()) return mask;
-  mask.left = box.x0, mask.top = box.y0;
-  mask.width = box.x1 - box.x0, mask.height = box.y1 - box.y0;
-  mask.alpha.assign(static_cast<std::size_t>(mask.width) * static_cast<std::size_t>(mask.height),
-                    0);
-  AccountMaskBytes(mask.alpha.size());
-  const auto at = [&](std::int32_t x, std::int32_t y) -> std::uint8_t& {
-    return mask
-        .alpha[static_cast<std::size_t>(y - mask.top) * static_cast<std::size_t>(mask.width) +
-               static_cast<std::size_t>(x - mask.left)];
-  };
-  // Joined letters overlap: the darker coverage wins, so joins do not show as dark seams.
-  ForEachGlyph(layout, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
-    for (std::int32_t row = 0; row < bm.height; ++row) {
-      const std::uint8_t* src = &bm.alpha[static_cast<std::size_t>(row * bm.width)];
-      std::uint8_t* dst = &at(x, y + row);
-      for (std::int32_t col = 0; col < bm.width; ++col) dst[col] = std::max(dst[col], src[col]);
-    }
-  });
-  ForEachBar(layout, m, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
-    for (std::int32_t y = y0; y < y1; ++y) std::fill(&at(x0, y), &at(x0, y) + (x1 - x0), 255);
-  });
-  for (std::int32_t row = 0; row < mask.height; ++row) {
-    const std::uint8_t* a = &mask.alpha[static_cast<std::size_t>(row * mask.width)];
-    for (std::int32_t x = 0; x < mask.width;) {
-      if (a[x] == 0) {
-        ++x;
-        continue;
-      }
-      std::int32_t end = x;
-      while (end < mask.width && a[end] != 0) ++end;
-      mask.runs.push_back({row, x, end});
-      x = end;
-    }
+const CoverageMask& LayoutMask(TextLayout& layout, const RECT& window, CoverageMask* scratch) {
+  // A mask of every pixel of a huge text (very large sizes, long texts) would cost far more
+  // memory than the part that can be seen: such layouts get a mask of the window only.
+  constexpr std::int64_t kMaxCachedPixels = 1 << 20;
+  const std::int64_t span = 2 * static_cast<std::int64_t>(layout.lineHeight);
+  const std::int64_t estimate = (static_cast<std::int64_t>(layout.width) + 2 * span) *
+                                (static_cast<std::int64_t>(layout.height) + span);
+  if (estimate > kMaxCachedPixels) {
+    const Box box{window.left, window.top, window.right, window.bottom};
+    BuildMask(layout, &box, scratch);
+    return *scratch;
   }
-  AccountMaskBytes(mask.runs.size() * sizeof(CoverageMask::Run));
-  return mask;
+  if (!layout.maskReady) {
+    BuildMask(layout, nullptr, &layout.mask);
+    layout.maskReady = true;
+    AccountMaskBytes(layout.mask.alpha.size() +
+                     layout.mask.runs.size() * sizeof(CoverageMask::Run));
+  }
+  return layout.mask;
 }
 
-void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int32_t x,
-               std::int32_t y, COLORREF color, std::span<const RECT> clip, const RECT* bound) {
+void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int64_t x,
+               std::int64_t y, COLORREF color, std::span<const RECT> clip, const RECT* bound) {
   if (mask.alpha.empty() || surface.pixels == nullptr) return;
-  const std::int64_t mx0 = static_cast<std::int64_t>(x) + mask.left;
-  const std::int64_t my0 = static_cast<std::int64_t>(y) + mask.top;
+  const std::int64_t mx0 = x + mask.left;
+  const std::int64_t my0 = y + mask.top;
   for (const RECT& c : clip) {
     std::int64_t x0 = std::max<std::int64_t>({c.left, 0, mx0});
     std::int64_t y0 = std::max<std::int64_t>({c.top, 0, my0});

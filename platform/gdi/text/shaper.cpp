@@ -67,17 +67,19 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
   std::size_t count = 0;
   const raqm_glyph_t* glyphs = raqm_get_glyphs(rq.get(), &count);
   line.glyphs.reserve(count);
-  std::int32_t pen = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  // Pen positions stay far from overflow; glyphs past 16 million pixels could never be seen.
+  constexpr std::int64_t kMaxPen = std::int64_t{1} << 30;
+  std::int64_t pen = 0;
+  for (std::size_t i = 0; i < count && pen < kMaxPen; ++i) {
     const raqm_glyph_t& g = glyphs[i];
     const SizedFace* face = g.ftface == font.fallback->face ? font.fallback : font.primary;
     std::int32_t advance = g.x_advance;
     if (advance != 0) advance += face->boldExtra * 64;
-    line.glyphs.push_back(
-        ShapedGlyph{face, g.index, pen, g.x_offset, g.y_offset, advance, g.cluster});
+    line.glyphs.push_back(ShapedGlyph{face, g.index, static_cast<std::int32_t>(pen), g.x_offset,
+                                      g.y_offset, advance, g.cluster});
     pen += advance;
   }
-  line.width = (pen + 32) / 64;
+  line.width = static_cast<std::int32_t>((pen + 32) / 64);
   return line;
 }
 
