@@ -116,9 +116,11 @@ struct Table {
   }
 };
 
+// Never destroyed: payloads of other kinds (fonts) may hold caches that are torn down before
+// this table would be at exit.
 Table& Objects() {
-  static Table table;
-  return table;
+  static Table* table = new Table;
+  return *table;
 }
 
 HGDIOBJ RegisterCounted(ObjectKind kind) {
