@@ -254,10 +254,10 @@ HGDIOBJ GetStockObject(int which) {
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   DeviceContext* d = detail::LookupDC(dc);
-  ObjectKind kind;
-  if (d == nullptr || !GetObjectKind(obj, &kind)) return {};
+  detail::Slot* slot = detail::Objects().Find(obj);
+  if (d == nullptr || slot == nullptr) return {};
   HGDIOBJ previous;
-  switch (kind) {
+  switch (slot->kind) {
     case ObjectKind::Pen:
       previous = d->pen;
       d->pen = HPEN{obj.value};
@@ -272,8 +272,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
       break;
     case ObjectKind::Bitmap: {
       if (!d->memory) return {};
-      auto* bitmap = detail::LookupObject<detail::BitmapData>(obj);
-      bool stock = detail::IsStockObject(obj);
+      auto* bitmap = static_cast<detail::BitmapData*>(slot->payload.get());
+      const bool stock = slot->stock;
       if (obj == d->bitmap) return obj;
       // A bitmap can be the surface of one DC only.
       if (!stock && bitmap->selectedInto) return {};
@@ -294,7 +294,8 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
     case ObjectKind::Icon:
       return {};
   }
-  detail::Reselect(previous, obj);
+  if (!slot->stock) ++slot->selections;
+  detail::Reselect(previous, {});
   return previous;
 }
 
