@@ -1,0 +1,186 @@
+// Input routing: focus and tab order, mouse capture and click synthesis, double clicks, keys,
+// access keys, and the form's own mouse events.
+#include "platform/forms/error.h"
+#include "platform/forms/keys.h"
+#include "platform/forms/window.h"
+#include "tests/forms/fixture.h"
+
+namespace formstest {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// A form like the calculator's: boxes, a label, a disabled box, two logging controls.
+class InputTest : public FormTest {
+ protected:
+  InputTest() {
+    forms::TextBox& b = form().AddTextBox("TextB");  // tab 0
+    b.Move(480, 1320, 1455, 285);
+    b.SetTabIndex(0);
+    forms::TextBox& c = form().AddTextBox("TextC");  // tab 1
+    c.Move(480, 1680, 1455, 285);
+    c.SetTabIndex(1);
+    forms::Label& label = form().AddLabel("Label1");  // tab 2, never focused
+    label.Move(240, 1380, 135, 255);
+    label.SetTabIndex(2);
+    forms::TextBox& off = form().AddTextBox("TextOff");  // tab 3, disabled
+    off.Move(2400, 960, 1050, 285);
+    off.SetTabIndex(3);
+    off.SetEnabled(false);
+    forms::TextBox& a = form().AddTextBox("TextA");  // tab 5
+    a.Move(480, 960, 1455, 285);
+    a.SetTabIndex(5);
+    one = &AddLogging("One", 480, 2280, 1455, 375);  // pixels 32..129 x 152..177
+    form().FindControl("One")->SetTabIndex(6);
+    two = &AddLogging("Two", 4080, 60, 255, 255);  // pixels 272..289 x 4..21
+    form().FindControl("Two")->SetTabIndex(7);
+    form().MouseDown.Connect([this](std::int16_t& b2, std::int16_t&, float& x, float& y) {
+      log.push_back(fmt::format("Form MouseDown {} {} {}", b2, x, y));
+    });
+    form().MouseUp.Connect([this](std::int16_t& b2, std::int16_t&, float&, float&) {
+      log.push_back(fmt::format("Form MouseUp {}", b2));
+    });
+    form().Click.Connect([this] { log.push_back("Form Click"); });
+    session.Show();
+    Take();
+  }
+  std::string Focus() {
+    return form().ActiveControl() != nullptr ? form().ActiveControl()->Name() : "";
+  }
+  void Key(std::int16_t key, std::int16_t shift = 0) {
+    screen().TapKey(key, shift);
+    screen().Process();
+  }
+
+  LoggingControl* one = nullptr;
+  LoggingControl* two = nullptr;
+};
+
+TEST_F(InputTest, TabWalksTheTabIndexOrderSkippingWhatCannotTakeTheFocus) {
+  EXPECT_EQ(Focus(), "TextB") << "the first control that takes the focus has it at start";
+  std::vector<std::string> order;
+  for (int i = 0; i < 6; ++i) {
+    Key(forms::kKeyTab);
+    order.push_back(Focus());
+  }
+  EXPECT_THAT(order, ElementsAre("TextC", "TextA", "One", "Two", "TextB", "TextC"));
+  Key(forms::kKeyTab, forms::kShiftMask);
+  EXPECT_EQ(Focus(), "TextB");
+  Key(forms::kKeyTab, forms::kShiftMask);
+  EXPECT_EQ(Focus(), "Two");
+  form().FindControl("One")->SetTabStop(false);
+  Key(forms::kKeyTab, forms::kShiftMask);
+  EXPECT_EQ(Focus(), "TextA");
+}
+
+TEST_F(InputTest, SendKeysTabMovesTheFocusAfterTheCurrentHandler) {
+  form().FindControl("One")->SetFocus();
+  Take();
+  forms::SendKeys("{Tab}");
+  EXPECT_EQ(Focus(), "One") << "posted, not handled inside the caller";
+  screen().Process();
+  EXPECT_EQ(Focus(), "Two");
+  forms::SendKeys("+{Tab}");
+  screen().Process();
+  EXPECT_EQ(Focus(), "One");
+  EXPECT_THROW(forms::SendKeys("{NoSuchKey}"), forms::RuntimeError);
+}
+
+TEST_F(InputTest, ClickArrivesAfterMouseUpWithTheFocusGivenBeforeMouseDown) {
+  session.ClickAt(40, 160);
+  EXPECT_THAT(Take(), ElementsAre("One GotFocus", "One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8",
+                                  "One Click"));
+  session.ClickAt(40, 160, forms::kRightButton);
+  EXPECT_THAT(Take(), ElementsAre("One MouseDown 2 0 8 8", "One MouseUp 2 0 8 8", "One Click"));
+}
+
+TEST_F(InputTest, CaptureHoldsFromPressToReleaseAndAReleaseOutsideGivesNoClick) {
+  one->logMoves = true;
+  session.MoveTo(40, 160);
+  session.Press();
+  session.MoveTo(5, 5);  // over the form, but the control holds the mouse
+  session.Release();
+  EXPECT_THAT(Take(), ElementsAre("One MouseMove 0 0 8 8", "One GotFocus", "One MouseDown 1 0 8 8",
+                                  "One MouseMove 1 0 -27 -147", "One MouseUp 1 0 -27 -147"));
+  EXPECT_FALSE(forms::GetCapture());
+  session.MoveTo(6, 6);
+  EXPECT_THAT(Take(), IsEmpty()) << "the capture ended with the release";
+}
+
+TEST_F(InputTest, WindowRegionDecidesWhatIsHit) {
+  // Only the top-left 5 x 5 pixels of Two belong to it.
+  forms::SetWindowRgn(two->hWnd(), gdi::CreateRectRgn(0, 0, 5, 5), 1);
+  session.ClickAt(272 + 10, 4 + 10);
+  EXPECT_THAT(Take(), ElementsAre("Form MouseDown 1 4230 210", "Form MouseUp 1", "Form Click"));
+  session.ClickAt(272 + 2, 4 + 2);
+  EXPECT_THAT(Take(), ElementsAre("Two GotFocus", "Two MouseDown 1 0 2 2", "Two MouseUp 1 0 2 2",
+                                  "Two Click"));
+  const gdi::POINT o = form().ScreenPosition();
+  EXPECT_EQ(forms::WindowFromPoint({o.x + 282, o.y + 14}), form().hWnd());
+}
+
+TEST_F(InputTest, DoubleClickReplacesTheSecondPress) {
+  session.ClickAt(40, 160);
+  session.ClickAt(40, 160);
+  EXPECT_THAT(Take(), ElementsAre("One GotFocus", "One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8",
+                                  "One Click", "One DblClick", "One MouseUp 1 0 8 8"));
+  session.ClickAt(40, 160);
+  EXPECT_THAT(Take(), ElementsAre("One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8", "One Click"))
+      << "a third press starts over";
+  screen().Advance(600);
+  session.ClickAt(40, 160);
+  EXPECT_THAT(Take(), ElementsAre("One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8", "One Click"))
+      << "too late for a double click";
+}
+
+TEST_F(InputTest, OnlyPressesOnTheFormsOwnSurfaceReachTheForm) {
+  const struct {
+    int x, y;
+    const char* what;
+  } presses[] = {{16, 95, "a label"}, {40, 92, "a text box"}, {170, 70, "a disabled text box"}};
+  for (const auto& p : presses) {
+    session.ClickAt(p.x, p.y);
+    for (const std::string& line : Take()) {
+      EXPECT_EQ(line.rfind("Form", 0), std::string::npos) << p.what << ": " << line;
+    }
+  }
+  session.ClickAt(200, 190);
+  EXPECT_THAT(Take(), ElementsAre("Form MouseDown 1 3000 2850", "Form MouseUp 1", "Form Click"));
+}
+
+TEST_F(InputTest, DisabledControlsGetNoInputAndNoFocus) {
+  one->SetSurfaceEnabled(false);
+  session.ClickAt(40, 160);
+  EXPECT_THAT(Take(), IsEmpty());
+  EXPECT_EQ(Focus(), "TextB");
+}
+
+TEST_F(InputTest, KeysGoToTheFocusedControl) {
+  form().FindControl("One")->SetFocus();
+  Take();
+  Key(forms::kKeySpace);
+  Key(forms::kKeyReturn);
+  Key(forms::kKeyLeft, forms::kShiftMask);
+  EXPECT_THAT(Take(), ElementsAre("One KeyDown 32 0", "One KeyPress 32", "One KeyUp 32 0",
+                                  "One KeyDown 13 0", "One KeyPress 13", "One KeyUp 13 0",
+                                  "One KeyDown 37 1", "One KeyUp 37 1"));
+}
+
+TEST_F(InputTest, AccessKeysWithAltOrAloneWhenTheFocusTakesNoCharacters) {
+  one->SetAccessKeys("S");
+  Key('S', forms::kAltMask);  // from a text box: Alt is needed
+  EXPECT_THAT(Take(), ElementsAre("One GotFocus", "One AccessKeyPress 115"));
+  EXPECT_EQ(form().Get<forms::TextBox>("TextB").Text(), "");
+  form().FindControl("Two")->SetFocus();
+  Take();
+  Key('S');  // from a control that takes no characters, the key alone
+  EXPECT_THAT(Take(), ElementsAre("Two KeyDown 83 0", "Two LostFocus", "One GotFocus",
+                                  "One AccessKeyPress 115", "One KeyUp 83 0"));
+  form().FindControl("TextB")->SetFocus();
+  Key('S');
+  EXPECT_EQ(form().Get<forms::TextBox>("TextB").Text(), "s") << "a text box keeps its characters";
+}
+
+}  // namespace
+}  // namespace formstest
