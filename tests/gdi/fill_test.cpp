@@ -112,6 +112,22 @@ TEST(FillRectTest, ViewportAndClipRegion) {
   EXPECT_EQ(canvas.Picture(), Rows({"......", ".RRR..", ".RGR..", ".RRR.."}));
 }
 
+TEST(FillRectTest, RowsLongerThanTheSurfaceKeepTheirPadding) {
+  // A 3 x 2 surface inside rows of 4 pixels: the fourth column is not the surface's.
+  constexpr std::uint32_t pad = 0xABCDEF;
+  std::vector<std::uint32_t> pixels(8, pad);
+  HDC dc = CreateSurfaceDC({pixels.data(), 3, 2, 4});
+  Fill(dc, {-5, -5, 50, 50}, kRed);
+  Line(dc, -1, 1, 9, 1, kBlue);
+  SetPixelV(dc, 3, 0, kGreen);
+  const RECT r{0, 0, 9, 9};
+  DrawFocusRect(dc, &r);
+  EXPECT_EQ(pixels[3], pad);
+  EXPECT_EQ(pixels[7], pad);
+  EXPECT_EQ(pixels[4], kBlue);
+  DeleteDC(dc);
+}
+
 TEST(FillRectTest, NullBrushBadHandlesAndNullRect) {
   Canvas canvas(3, 3);
   const RECT r{0, 0, 3, 3};
