@@ -1,0 +1,102 @@
+// One VemoXPButton on a headless form, with the events it raises recorded as a host sees them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "button/vemo_xp_button.h"
+#include "platform/display/headless/host.h"
+#include "platform/forms/keys.h"
+
+namespace vemo::test {
+
+class ButtonFixture : public ::testing::Test {
+ protected:
+  static constexpr int kLeft = 10, kTop = 10;
+
+  void TearDown() override { gdi::ResetSysColors(); }
+
+  // Hosts the button (new instance, W x H pixels at (kLeft, kTop)) and shows the form.
+  VemoXPButton& Host(int width = 97, int height = 25, bool show = true) {
+    site_ = &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), kLeft * 15.0f,
+                           kTop * 15.0f, static_cast<float>(width) * 15.0f,
+                           static_cast<float>(height) * 15.0f);
+    button_ = &static_cast<VemoXPButton&>(site_->Object());
+    Record();
+    if (show) session_.Show();
+    return *button_;
+  }
+
+  void Record() {
+    VemoXPButton& b = *button_;
+    const auto mouse = [this](const char* name) {
+      return [this, name](std::int16_t& button, std::int16_t&, float& x, float& y) {
+        log_.push_back(std::string(name) + " " + std::to_string(button) + " " +
+                       std::to_string(static_cast<int>(x)) + "," +
+                       std::to_string(static_cast<int>(y)));
+      };
+    };
+    const auto key = [this](const char* name) {
+      return [this, name](std::int16_t& code, std::int16_t&) {
+        log_.push_back(std::string(name) + " " + std::to_string(code));
+      };
+    };
+    b.Click.Connect([this] { log_.push_back("Click"); });
+    b.MouseDown.Connect(mouse("MouseDown"));
+    b.MouseUp.Connect(mouse("MouseUp"));
+    b.KeyDown.Connect(key("KeyDown"));
+    b.KeyUp.Connect(key("KeyUp"));
+    b.KeyPress.Connect(
+        [this](std::int16_t& c) { log_.push_back("KeyPress " + std::to_string(c)); });
+    b.MouseOver.Connect([this] { log_.push_back("MouseOver"); });
+    b.MOUSEOUT.Connect([this] { log_.push_back("MOUSEOUT"); });
+  }
+
+  // Input in the button's own pixels.
+  void MoveTo(int x, int y) {
+    session_.MoveTo(kLeft + x, kTop + y);
+    session_.Screen().Process();
+  }
+  void Press(std::int16_t button = 1) {
+    session_.Press(button);
+    session_.Screen().Process();
+  }
+  void Release(std::int16_t button = 1) {
+    session_.Release(button);
+    session_.Screen().Process();
+  }
+  void KeyDown(std::int16_t key) { PushKey(forms::InputEvent::Type::KeyDown, key); }
+  void KeyUp(std::int16_t key) { PushKey(forms::InputEvent::Type::KeyUp, key); }
+  void Wait(std::uint32_t ms) { session_.Screen().Advance(ms); }
+
+  // Puts a marker pixel on the surface: a paint covers it, a turned-away request leaves it.
+  static constexpr gdi::COLORREF kMarker = 0x00FF00FF;
+  void Mark() { gdi::SetPixelV(button_->hDC(), 5, 5, kMarker); }
+  bool Painted() const { return Pixel(5, 5) != kMarker; }
+
+  gdi::COLORREF Pixel(int x, int y) const {
+    const gdi::PixelSurface img = button_->SurfaceImage();
+    return img.pixels[y * img.stride + x] & 0x00FFFFFF;
+  }
+
+  std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+
+  display::headless::Session session_;
+  forms::UserControlSite* site_ = nullptr;
+  VemoXPButton* button_ = nullptr;
+  std::vector<std::string> log_;
+
+ private:
+  void PushKey(forms::InputEvent::Type type, std::int16_t key) {
+    forms::InputEvent e;
+    e.type = type;
+    e.key = key;
+    session_.Screen().PushEvent(e);
+    session_.Screen().Process();
+  }
+};
+
+}  // namespace vemo::test

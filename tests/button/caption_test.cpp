@@ -1,0 +1,168 @@
+#include "button/paint/caption.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "button/paint/color.h"
+#include "button/paint/paint_rules.h"
+#include "platform/forms/font.h"
+#include "tests/button/canvas.h"
+
+namespace vemo {
+namespace {
+
+using test::Canvas;
+
+class CaptionTest : public ::testing::Test {
+ protected:
+  CaptionTest() : font_(forms::Font::Create("Tahoma", 8.25f)) {}
+
+  ButtonState Laid(Canvas& canvas, std::int32_t w, std::int32_t h, std::string caption,
+                   std::int32_t position = 0) {
+    gdi::SelectObject(canvas.dc(), font_->Handle());
+    ButtonState s;
+    s.ctlWidth = w;
+    s.ctlHeight = h;
+    s.caption = std::move(caption);
+    s.picturePosition = position;
+    s.clrText = 0x000001;
+    s.clrTextOver = 0x000002;
+    s.clrLight = 0x000003;
+    s.clrHighlight = 0x000004;
+    s.clrShadow = 0x000005;
+    s.clrFace = 0x808080;
+    s.clrFaceLight = 0x909090;
+    LayoutCaption(canvas.dc(), s);
+    return s;
+  }
+
+  static std::vector<gdi::COLORREF> Pixels(const Canvas& c, int w, int h) {
+    std::vector<gdi::COLORREF> out;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) out.push_back(c.At(x, y));
+    return out;
+  }
+
+  forms::FontPtr font_;
+};
+
+TEST_F(CaptionTest, LayoutCentresTheMeasuredText) {
+  Canvas canvas(75, 23);
+  const ButtonState s = Laid(canvas, 75, 23, "Save");
+  ASSERT_GT(s.captionW, 0);
+  ASSERT_GT(s.captionH, 0);
+  const gdi::RECT expected{1 + (75 - 1 - s.captionW) / 2, 1 + (23 - 1 - s.captionH) / 2,
+                           1 + (75 - 1 - s.captionW) / 2 + s.captionW,
+                           1 + (23 - 1 - s.captionH) / 2 + s.captionH};
+  EXPECT_EQ(s.rcCaption, expected);
+  gdi::RECT down = expected;
+  gdi::OffsetRect(&down, 1, 1);
+  EXPECT_EQ(s.rcCaptionDown, down);
+
+  // Without a picture, position 1 sits 2 pixels further left and 3 two pixels higher.
+  EXPECT_EQ(Laid(canvas, 75, 23, "Save", 1).rcCaption.left, expected.left - 2);
+  EXPECT_EQ(Laid(canvas, 75, 23, "Save", 3).rcCaption.top, expected.top - 2);
+  EXPECT_EQ(Laid(canvas, 75, 23, "Save", 2).rcCaption, expected);
+  EXPECT_EQ(Laid(canvas, 75, 23, "Save", 4).rcCaption, expected);
+}
+
+TEST_F(CaptionTest, UnknownPositionsDoNotDrift) {
+  Canvas canvas(75, 23);
+  ButtonState s = Laid(canvas, 75, 23, "Save", 9);
+  const gdi::RECT first = s.rcCaption;
+  LayoutCaption(canvas.dc(), s);
+  LayoutCaption(canvas.dc(), s);
+  EXPECT_EQ(s.rcCaption, first);
+  EXPECT_EQ(first, Laid(canvas, 75, 23, "Save", 4).rcCaption);
+}
+
+TEST_F(CaptionTest, StateLooksDrawOnceOrTwice) {
+  enum Where { Normal, Down };
+  struct Draw {
+    Where where;
+    gdi::COLORREF color;
+  };
+  const struct {
+    std::uint8_t code;
+    std::vector<Draw> draws;
+  } cases[] = {
+      {0, {{Normal, 0x000001}}},
+      {1, {{Normal, 0x000002}}},
+      {2, {{Down, 0x000002}}},
+      {3, {{Down, 0x000004}, {Normal, 0x000005}}},
+      {4, {{Normal, 0x000005}}},
+      {5, {{Normal, ShiftColor(0x909090, -104, true, false)}}},
+      {6, {{Down, 0x000004}, {Normal, 0x808080}}},
+      {7, {{Down, ShiftColor(0x000005, -50, false, false)}, {Normal, 0x000004}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.code));
+    Canvas actual(75, 23), expected(75, 23);
+    ButtonState s = Laid(actual, 75, 23, "Wg");
+    DrawCaption(actual.dc(), s, c.code);
+    EXPECT_EQ(s.lastCaptionState, c.code);
+    gdi::SelectObject(expected.dc(), font_->Handle());
+    for (const Draw& d : c.draws) {
+      gdi::RECT r = d.where == Down ? s.rcCaptionDown : s.rcCaption;
+      gdi::SetTextColor(expected.dc(), d.color);
+      gdi::DrawText(expected.dc(), s.caption, &r,
+                    gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK);
+    }
+    EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));
+  }
+}
+
+TEST_F(CaptionTest, EffectsOutOfRangeActAsTheirNeighbours) {
+  const auto render = [&](std::int32_t effect) {
+    Canvas canvas(75, 23);
+    ButtonState s = Laid(canvas, 75, 23, "Wg");
+    s.specialEffect = effect;
+    DrawCaption(canvas.dc(), s, 0);
+    return Pixels(canvas, 75, 23);
+  };
+  EXPECT_EQ(render(5), render(3));
+  EXPECT_EQ(render(-1), render(0));
+  EXPECT_NE(render(3), render(0));
+  EXPECT_NE(render(1), render(2));
+}
+
+TEST_F(CaptionTest, ShadowCopyIsDarkerBelowRight) {
+  Canvas actual(75, 23), expected(75, 23);
+  ButtonState s = Laid(actual, 75, 23, "Wg");
+  s.specialEffect = 3;
+  s.buttonType = 3;  // effect base: the light face
+  DrawCaption(actual.dc(), s, 0);
+  gdi::SelectObject(expected.dc(), font_->Handle());
+  gdi::RECT shadow = s.rcCaption, text = s.rcCaption;
+  gdi::OffsetRect(&shadow, 1, 1);
+  const gdi::UINT flags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
+  gdi::SetTextColor(expected.dc(), ShiftColor(0x909090, -40, false, false));
+  gdi::DrawText(expected.dc(), s.caption, &shadow, flags);
+  gdi::SetTextColor(expected.dc(), 0x000001);
+  gdi::DrawText(expected.dc(), s.caption, &text, flags);
+  EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));
+}
+
+TEST_F(CaptionTest, APressedFaceIsTheEffectBaseWhileItsCaptionIsDrawn) {
+  Canvas actual(75, 23), expected(75, 23);
+  ButtonState s = Laid(actual, 75, 23, "Wg");
+  s.specialEffect = 3;
+  s.buttonType = 4;
+  const gdi::COLORREF pressedFace = 0x606060;
+  DrawCaptionOnPressedFace(actual.dc(), s, pressedFace, 2);
+  EXPECT_EQ(s.clrFaceLight, ShiftColor(s.clrFace, 48, false, false));
+
+  gdi::SelectObject(expected.dc(), font_->Handle());
+  gdi::RECT shadow = s.rcCaptionDown, text = s.rcCaptionDown;
+  gdi::OffsetRect(&shadow, 1, 1);
+  const gdi::UINT flags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
+  gdi::SetTextColor(expected.dc(), ShiftColor(pressedFace, -40, false, false));
+  gdi::DrawText(expected.dc(), s.caption, &shadow, flags);
+  gdi::SetTextColor(expected.dc(), s.clrLight);  // the cut-corner look's pressed caption
+  gdi::DrawText(expected.dc(), s.caption, &text, flags);
+  EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,217 @@
+// The rows of the interaction table in button/interaction.cpp, as a host sees them.
+#include <gtest/gtest.h>
+
+#include "platform/forms/application.h"
+#include "tests/button/button_fixture.h"
+
+namespace vemo {
+namespace {
+
+using Log = std::vector<std::string>;
+
+class InteractionTest : public test::ButtonFixture {};
+
+TEST_F(InteractionTest, HoverStartsOnAMoveAndEndsAtTheTickThatFindsTheCursorGone) {
+  VemoXPButton& b = Host();
+  MoveTo(20, 10);
+  EXPECT_EQ(TakeLog(), (Log{"MouseOver"}));
+  EXPECT_TRUE(b.State().isOver);
+  EXPECT_TRUE(b.OverTimerEnabled());
+
+  Mark();
+  MoveTo(21, 11);  // still hovering: the skip test turns the paint away
+  EXPECT_FALSE(Painted());
+  Wait(10);
+  EXPECT_TRUE(TakeLog().empty());
+
+  MoveTo(-5, -5);  // onto the form beside the button
+  Wait(3);
+  EXPECT_EQ(TakeLog(), (Log{"MOUSEOUT"}));
+  EXPECT_FALSE(b.State().isOver);
+  EXPECT_FALSE(b.OverTimerEnabled());
+}
+
+struct ClickCase {
+  std::int16_t button;
+  bool pressedLook;
+  Log log;
+};
+
+class ClickTest : public test::ButtonFixture, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTest, PressLookAndClickByButton) {
+  const ClickCase& c = GetParam();
+  VemoXPButton& b = Host();
+  MoveTo(20, 10);
+  TakeLog();
+  Press(c.button);
+  EXPECT_EQ(b.State().lastState, c.pressedLook ? 2 : 0);
+  Release(c.button);
+  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(TakeLog(), c.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ClickTest,
+    ::testing::Values(ClickCase{1, true, {"MouseDown 1 20,10", "MouseUp 1 20,10", "Click"}},
+                      ClickCase{2, false, {"MouseDown 2 20,10", "MouseUp 2 20,10"}},
+                      ClickCase{4, true, {"MouseDown 4 20,10", "MouseUp 4 20,10"}}));
+
+TEST_F(InteractionTest, AHostThatTurnsTheButtonIntoTheRightOneSuppressesPressAndClick) {
+  VemoXPButton& b = Host();
+  b.MouseDown.Connect([](std::int16_t& button, std::int16_t&, float&, float&) { button = 2; });
+  MoveTo(20, 10);
+  Press();
+  EXPECT_EQ(b.State().lastState, 0);
+  Release();
+  EXPECT_EQ(TakeLog(), (Log{"MouseOver", "MouseDown 1 20,10", "MouseUp 1 20,10"}));
+}
+
+TEST_F(InteractionTest, SpaceClicksOnlyWhenTheLastKeyDownWasSpace) {
+  VemoXPButton& b = Host();
+  KeyDown(forms::kKeySpace);
+  EXPECT_EQ(b.State().lastState, 2);
+  KeyDown(forms::kKeyA);
+  KeyUp(forms::kKeySpace);
+  EXPECT_EQ(TakeLog(), (Log{"KeyDown 32", "KeyDown 65", "KeyUp 32"}));
+
+  KeyDown(forms::kKeySpace);
+  KeyUp(forms::kKeySpace);
+  EXPECT_EQ(b.State().lastState, 0);
+  // The last key down is never cleared: another Space release clicks again.
+  KeyUp(forms::kKeySpace);
+  EXPECT_EQ(TakeLog(), (Log{"KeyDown 32", "KeyUp 32", "Click", "KeyUp 32", "Click"}));
+}
+
+TEST_F(InteractionTest, AHostThatZeroesTheKeyCodeSuppressesPressClickAndNavigation) {
+  VemoXPButton& b = Host(97, 25, false);
+  forms::TextBox& next = session_.Form().AddTextBox("Text1");
+  next.Move(0, 1500, 1500, 300);
+  next.SetTabIndex(1);
+  session_.Show();
+  site_->SetFocus();
+  b.KeyDown.Connect([](std::int16_t& code, std::int16_t&) { code = 0; });
+  KeyDown(forms::kKeySpace);
+  EXPECT_EQ(b.State().lastState, 0);
+  KeyUp(forms::kKeySpace);
+  KeyDown(forms::kKeyRight);
+  EXPECT_EQ(session_.Form().ActiveControl(), site_);
+  EXPECT_EQ(TakeLog(), (Log{"KeyDown 32", "KeyUp 32", "KeyDown 39"}));
+}
+
+TEST_F(InteractionTest, ArrowsMoveTheFocusAlongTheTabOrder) {
+  Host(97, 25, false);
+  forms::TextBox& before = session_.Form().AddTextBox("Text1");
+  forms::TextBox& after = session_.Form().AddTextBox("Text2");
+  before.Move(0, 1500, 1500, 300);
+  after.Move(0, 2000, 1500, 300);
+  before.SetTabIndex(0);
+  site_->SetTabIndex(1);
+  after.SetTabIndex(2);
+  session_.Show();
+  const struct {
+    std::int16_t key;
+    forms::Control* to;
+  } cases[] = {{forms::kKeyRight, &after},
+               {forms::kKeyDown, &after},
+               {forms::kKeyLeft, &before},
+               {forms::kKeyUp, &before},
+               {forms::kKeyHome, site_}};
+  for (const auto& c : cases) {
+    site_->SetFocus();
+    KeyDown(c.key);
+    KeyUp(c.key);
+    EXPECT_EQ(session_.Form().ActiveControl(), c.to) << c.key;
+  }
+}
+
+TEST_F(InteractionTest, FocusRepaintsTheLastState) {
+  VemoXPButton& b = Host(97, 25, false);
+  forms::TextBox& other = session_.Form().AddTextBox("Text1");
+  other.Move(0, 1500, 1500, 300);
+  session_.Show();
+  site_->SetFocus();
+  EXPECT_TRUE(b.State().hasFocus);
+  Mark();
+  other.SetFocus();
+  EXPECT_FALSE(b.State().hasFocus);
+  EXPECT_TRUE(Painted());
+}
+
+TEST_F(InteractionTest, AToggleFlipsAtEveryClickAndStaysPressedWhileOn) {
+  VemoXPButton& b = Host();
+  b.SetCheckBoxBehaviour(true);
+  MoveTo(20, 10);
+  for (const bool expected : {true, false, true}) {
+    Press();
+    Release();
+    Wait(1000);  // apart enough not to make a double click
+    EXPECT_EQ(b.Value(), expected);
+    EXPECT_EQ(b.State().lastState, expected ? 2 : 0);
+  }
+  MoveTo(-5, -5);
+  Wait(3);  // MOUSEOUT repaints the up state, which a toggle that is on shows pressed
+  EXPECT_EQ(b.State().lastState, 2);
+}
+
+TEST_F(InteractionTest, DraggingOutAndBackInShowsUpOutsideAndPressedInside) {
+  VemoXPButton& b = Host();
+  MoveTo(20, 10);
+  Press();
+  EXPECT_EQ(b.State().lastState, 2);
+  MoveTo(120, 10);  // outside, the button still holds the capture
+  EXPECT_EQ(b.State().lastState, 0);
+  MoveTo(30, 10);
+  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_FALSE(b.State().isOver);  // the drag turned the hover look off
+  Release();
+  EXPECT_EQ(TakeLog(), (Log{"MouseOver", "MouseDown 1 20,10", "MouseUp 1 30,10", "Click"}));
+  // No MOUSEOUT came, yet the next plain move starts hovering again.
+  MoveTo(31, 10);
+  EXPECT_EQ(TakeLog(), (Log{"MouseOver"}));
+}
+
+TEST_F(InteractionTest, AWindowMovedOverTheHoveredButtonEndsTheHover) {
+  Host();
+  MoveTo(20, 10);
+  TakeLog();
+  forms::Form cover("Cover");
+  cover.SetStartCentered(false);
+  cover.SetClientSize(3000, 3000);
+  const gdi::POINT at = session_.Form().ScreenPosition();
+  cover.SetLeft(static_cast<float>(at.x) * 15.0f);
+  cover.SetTop(static_cast<float>(at.y) * 15.0f);
+  cover.Show();
+  Wait(3);
+  EXPECT_EQ(TakeLog(), (Log{"MOUSEOUT"}));
+}
+
+TEST_F(InteractionTest, ADoubleClickRaisesOneClickAndAPressAtZero) {
+  Host();
+  MoveTo(20, 10);
+  TakeLog();
+  Press();
+  Release();
+  Press();
+  Release();
+  EXPECT_EQ(TakeLog(), (Log{"MouseDown 1 20,10", "MouseUp 1 20,10", "Click", "MouseDown 1 0,0",
+                            "MouseUp 1 20,10"}));
+}
+
+TEST_F(InteractionTest, AmbientChangesRepaintExceptTheCustomScheme) {
+  VemoXPButton& b = Host();
+  gdi::SetSysColor(gdi::COLOR_BTNFACE, 0x112233);
+  forms::Application::Get().SystemColorsChanged();
+  EXPECT_EQ(b.State().clrFace, 0x112233u);
+
+  b.SetColorScheme(2);
+  const gdi::COLORREF face = b.State().clrFace;
+  Mark();
+  gdi::SetSysColor(gdi::COLOR_BTNFACE, 0x445566);
+  forms::Application::Get().SystemColorsChanged();
+  EXPECT_FALSE(Painted());
+  EXPECT_EQ(b.State().clrFace, face);
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "button/props/property_info.h"
+#include "platform/forms/error.h"
+#include "tests/button/button_fixture.h"
+
+namespace vemo {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PropertiesTest : public test::ButtonFixture {
+ protected:
+  Names Changes() {
+    Names names = site_->ChangedProperties();
+    site_->ClearChangedProperties();
+    return names;
+  }
+};
+
+TEST_F(PropertiesTest, EveryWriteNotifiesByItsKey) {
+  VemoXPButton& b = Host();
+  const forms::PicturePtr picture =
+      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    Names changes;
+  } cases[] = {
+      {"BackColor", [&] { b.SetBackColor(1); }, {"BCOL"}},
+      {"BackOver", [&] { b.SetBackOver(1); }, {"BCOLO"}},
+      {"ForeColor", [&] { b.SetForeColor(1); }, {"FCOL"}},
+      {"ForeOver", [&] { b.SetForeOver(1); }, {"FCOLO"}},
+      {"MaskColor", [&] { b.SetMaskColor(1); }, {"MCOL"}},
+      {"ButtonType", [&] { b.SetButtonType(4); }, {"BTYPE"}},
+      {"Caption", [&] { b.SetCaption("x"); }, {"TX"}},
+      {"Enabled", [&] { b.SetEnabled(true); }, {"ENAB"}},
+      {"Font", [&] { b.SetFont(forms::Font::Create("Tahoma", 9)); }, {"FONT"}},
+      {"FontBold", [&] { b.SetFontBold(true); }, {}},
+      {"FontItalic", [&] { b.SetFontItalic(true); }, {}},
+      {"FontUnderline", [&] { b.SetFontUnderline(true); }, {}},
+      {"FontSize", [&] { b.SetFontSize(10); }, {}},
+      {"FontName", [&] { b.SetFontName("Tahoma"); }, {}},
+      {"ColorScheme", [&] { b.SetColorScheme(3); }, {"COLTYPE"}},
+      {"ShowFocusRect", [&] { b.SetShowFocusRect(false); }, {"FOCUSR"}},
+      {"MousePointer", [&] { b.SetMousePointer(2); }, {"MPTR"}},
+      {"MouseIcon", [&] { b.SetMouseIcon(nullptr); }, {"MICON"}},
+      {"SoftBevel", [&] { b.SetSoftBevel(true); }, {"SOFT"}},
+      {"PictureNormal", [&] { b.SetPictureNormal(picture); }, {"PICN"}},
+      {"PictureOver", [&] { b.SetPictureOver(picture); }, {"PICO"}},
+      {"PicturePosition", [&] { b.SetPicturePosition(1); }, {"PICPOS"}},
+      {"UseMaskColor", [&] { b.SetUseMaskColor(false); }, {"UMCOL"}},
+      {"UseGreyscale", [&] { b.SetUseGreyscale(true); }, {"NGREY"}},
+      {"SpecialEffect", [&] { b.SetSpecialEffect(2); }, {"FX"}},
+      {"CheckBoxBehaviour", [&] { b.SetCheckBoxBehaviour(true); }, {"CHECK"}},
+      {"Value", [&] { b.SetValue(true); }, {"VALUE"}},
+  };
+  for (const auto& c : cases) {
+    Changes();
+    c.write();
+    EXPECT_EQ(Changes(), c.changes) << c.what;
+    c.write();  // the same value again repeats everything, the notice included
+    EXPECT_EQ(Changes(), c.changes) << c.what << " again";
+  }
+}
+
+TEST_F(PropertiesTest, RepeatedWritesRepaintEachTime) {
+  VemoXPButton& b = Host();
+  for (int i = 0; i < 2; ++i) {
+    Mark();
+    b.SetSpecialEffect(1);
+    EXPECT_TRUE(Painted());
+  }
+}
+
+TEST_F(PropertiesTest, WritesThatRepaintOnlyWhenTheyShow) {
+  VemoXPButton& b = Host();
+  const forms::PicturePtr picture =
+      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+  const struct {
+    const char* what;
+    std::function<void()> write;
+    bool paints;
+  } cases[] = {
+      {"PictureOver, not hovered", [&] { b.SetPictureOver(picture); }, false},
+      {"UseMaskColor without picture", [&] { b.SetUseMaskColor(false); }, false},
+      {"UseGreyscale without picture", [&] { b.SetUseGreyscale(true); }, false},
+      {"Value without toggle", [&] { b.SetValue(true); }, false},
+      {"MousePointer", [&] { b.SetMousePointer(1); }, false},
+      {"PictureNormal", [&] { b.SetPictureNormal(picture); }, true},
+      {"UseMaskColor with picture", [&] { b.SetUseMaskColor(true); }, true},
+  };
+  for (const auto& c : cases) {
+    Mark();
+    c.write();
+    EXPECT_EQ(Painted(), c.paints) << c.what;
+  }
+}
+
+TEST_F(PropertiesTest, DesignModeCouplesTheHoverColours) {
+  VemoXPButton& b = Host();
+  b.SetBackColor(0x111111);
+  b.SetForeColor(0x222222);
+  EXPECT_EQ(b.BackOver(), 0xFFFFFFu);
+  EXPECT_EQ(b.ForeOver(), 0xFF0000u);
+  b.SetButtonType(5);
+  EXPECT_FALSE(b.FontBold());
+
+  session_.Form().SetUserMode(false);
+  Changes();
+  b.SetBackColor(0x333333);
+  b.SetForeColor(0x444444);
+  EXPECT_EQ(b.BackOver(), 0x333333u);
+  EXPECT_EQ(b.ForeOver(), 0x444444u);
+  EXPECT_EQ(Changes(), (Names{"BCOL", "FCOL"}));
+  b.SetButtonType(5);
+  EXPECT_TRUE(b.FontBold());
+  EXPECT_EQ(Changes(), (Names{"BTYPE"}));
+}
+
+TEST_F(PropertiesTest, FontSizeReadsWholePointsHalvesToEven) {
+  VemoXPButton& b = Host();
+  const struct {
+    float stored;
+    std::int16_t read;
+  } cases[] = {{8.25f, 8}, {10.5f, 10}, {11.5f, 12}, {8.0f, 8}};
+  for (const auto& c : cases) {
+    b.Font()->SetSize(c.stored);
+    EXPECT_EQ(b.FontSize(), c.read) << c.stored;
+  }
+  b.SetFontSize(8);
+  EXPECT_EQ(b.FontSize(), 8);
+}
+
+TEST_F(PropertiesTest, MousePointerFailsBeforeAnythingChanges) {
+  VemoXPButton& b = Host();
+  b.SetMousePointer(2);
+  Changes();
+  for (const std::int32_t bad : {40000, -40000}) {
+    try {
+      b.SetMousePointer(bad);
+      ADD_FAILURE() << bad;
+    } catch (const forms::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), forms::kErrOverflow);
+    }
+  }
+  EXPECT_THROW(b.SetMousePointer(50), forms::RuntimeError);  // a code the surface refuses
+  EXPECT_EQ(b.MousePointer(), 2);
+  EXPECT_TRUE(Changes().empty());
+}
+
+TEST_F(PropertiesTest, AMouseIconThatIsNoIconIsIgnoredYetNotified) {
+  VemoXPButton& b = Host();
+  const forms::PicturePtr bitmap =
+      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+  Changes();
+  b.SetMouseIcon(bitmap);
+  EXPECT_EQ(b.MouseIcon(), nullptr);
+  EXPECT_EQ(Changes(), (Names{"MICON"}));
+}
+
+TEST_F(PropertiesTest, ReadOnlyMembers) {
+  VemoXPButton& b = Host();
+  EXPECT_EQ(b.Version(), "2.0.6");
+  EXPECT_EQ(b.HWnd(), site_->hWnd().value);
+  EXPECT_NE(b.HWnd(), 0u);
+}
+
+TEST(MemberTable, InterfaceOrderCategoriesAndIdentities) {
+  Names names;
+  for (const MemberInfo& m : ButtonMembers()) names.emplace_back(m.name);
+  EXPECT_EQ(
+      names,
+      (Names{
+          "BackColor",     "BackOver",          "ForeColor",       "ForeOver",     "MaskColor",
+          "ButtonType",    "Caption",           "Enabled",         "Font",         "FontBold",
+          "FontItalic",    "FontUnderline",     "FontSize",        "FontName",     "ColorScheme",
+          "ShowFocusRect", "MousePointer",      "MouseIcon",       "hWnd",         "SoftBevel",
+          "PictureNormal", "PictureOver",       "PicturePosition", "UseMaskColor", "UseGreyscale",
+          "SpecialEffect", "CheckBoxBehaviour", "Value",           "Version",      "DisableRefresh",
+          "Refresh",       "ImageIndex"}));
+  const auto find = [](std::string_view name) {
+    for (const MemberInfo& m : ButtonMembers())
+      if (m.name == name) return m;
+    return MemberInfo{};
+  };
+  EXPECT_EQ(find("Caption").dispId, 0);
+  EXPECT_EQ(find("Caption").category, ";Text");
+  EXPECT_EQ(find("Enabled").category, ";Behavior");
+  EXPECT_EQ(find("PicturePosition").category, ";Position");
+  EXPECT_EQ(find("Font").dispId, -512);
+  EXPECT_EQ(find("hWnd").dispId, -515);
+  EXPECT_EQ(find("PictureOver").changeName, "PICO");
+  EXPECT_EQ(ButtonEvents().size(), 9u);
+  EXPECT_EQ(ButtonEvents()[8], "MOUSEOUT");
+}
+
+}  // namespace
+}  // namespace vemo

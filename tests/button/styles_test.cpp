@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "button/paint/color.h"
+#include "button/paint/gradient.h"
+#include "tests/button/button_fixture.h"
+
+namespace vemo {
+namespace {
+
+class StylesTest : public test::ButtonFixture {
+ protected:
+  // The button plus a text box that can take the focus away from it.
+  VemoXPButton& HostWithOther(int width = 97, int height = 25) {
+    VemoXPButton& b = Host(width, height, false);
+    other_ = &session_.Form().AddTextBox("Text1");
+    other_->Move(0, 1500, 1500, 300);
+    session_.Show();
+    other_->SetFocus();
+    return b;
+  }
+  gdi::COLORREF ShB(gdi::COLORREF c, std::int32_t amount) const {
+    return ShiftColor(c, amount, true, button_->State().softBevel);
+  }
+  // Pixels of the caption's ink: those that differ from the face around them.
+  int InkIn(const gdi::RECT& r, gdi::COLORREF background) const {
+    int ink = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) ink += Pixel(x, y) != background ? 1 : 0;
+    return ink;
+  }
+  forms::TextBox* other_ = nullptr;
+};
+
+TEST_F(StylesTest, WindowsXPGradientRows) {
+  VemoXPButton& b = HostWithOther();
+  b.SetCaption("");
+  const gdi::COLORREF faceLight = b.State().clrFaceLight;
+  for (int row = 4; row <= 20; ++row) {
+    EXPECT_EQ(Pixel(10, row), ShiftColor(faceLight, GradientAmount(25, 25, row), true, false))
+        << row;
+  }
+  EXPECT_EQ(Pixel(0, 12), gdi::RGB(0, 60, 115));  // outline
+  EXPECT_EQ(Pixel(1, 1), gdi::RGB(16, 77, 123));  // softened corner
+}
+
+TEST_F(StylesTest, WindowsXPRingChoice) {
+  const gdi::COLORREF kHover = gdi::RGB(255, 178, 49), kFocus = gdi::RGB(140, 174, 231);
+  const struct {
+    bool hover, focus, showFocusRect, isDefault;
+    int ring;  // 0 plain, 1 hover, 2 focus
+  } cases[] = {
+      {true, true, true, false, 1},  {false, true, true, false, 2},  {false, true, false, false, 0},
+      {false, false, true, true, 2}, {false, false, false, true, 0}, {false, false, true, false, 0},
+  };
+  VemoXPButton& b = HostWithOther();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.hover << c.focus << c.showFocusRect << c.isDefault);
+    session_.Form().SetDefaultControl(c.isDefault ? site_ : nullptr);
+    b.SetShowFocusRect(c.showFocusRect);
+    if (c.focus)
+      site_->SetFocus();
+    else
+      other_->SetFocus();
+    MoveTo(c.hover ? 20 : -5, 10);
+    if (!c.hover) Wait(3);
+    b.Refresh();
+    const gdi::COLORREF plain = ShB(b.State().clrFaceLight, -5);
+    EXPECT_EQ(Pixel(1, 12), c.ring == 1 ? kHover : c.ring == 2 ? kFocus : plain);
+  }
+}
+
+TEST_F(StylesTest, DisabledLookWinsOverPressAndHover) {
+  VemoXPButton& b = HostWithOther();
+  b.SetCaption("");
+  MoveTo(20, 10);
+  Press();
+  b.SetEnabled(false);
+  const gdi::COLORREF disabledFace = ShB(b.State().clrFaceLight, -24);
+  EXPECT_EQ(Pixel(5, 12), disabledFace);
+  b.Refresh();  // still pressed and hovered
+  EXPECT_EQ(Pixel(5, 12), disabledFace);
+  EXPECT_EQ(Pixel(0, 12), ShB(b.State().clrFaceLight, -84));
+}
+
+TEST_F(StylesTest, TypesWithoutALookPaintTheFaceAlone) {
+  VemoXPButton& b = Host();
+  site_->SetFocus();
+  for (const std::int32_t type : {0, 15, -1}) {
+    b.SetButtonType(type);
+    for (const int look : {0, 1, 2, 3}) {
+      if (look == 1) MoveTo(20, 10);
+      if (look == 2) Press();
+      if (look == 3) b.SetEnabled(false);
+      b.Refresh();
+      const gdi::COLORREF face = b.State().clrFace;
+      EXPECT_EQ(InkIn({0, 0, 97, 25}, face), 0) << type << " look " << look;
+      if (look == 2) Release();
+    }
+    b.SetEnabled(true);
+  }
+}
+
+TEST_F(StylesTest, PressedCutCornerDrawsALightCaptionAndRestoresTheFaceLight) {
+  VemoXPButton& b = HostWithOther();
+  b.SetButtonType(4);
+  b.SetSpecialEffect(3);
+  b.SetCaption("WWW");
+  MoveTo(20, 10);
+  Press();
+  const ButtonState& s = b.State();
+  EXPECT_EQ(s.clrFaceLight, ShiftColor(s.clrFace, 48, false, false));
+  const gdi::COLORREF pressedFace = ShiftColor(s.clrShadow, -16, false, false);
+  const auto brightness = [](gdi::COLORREF c) {
+    return gdi::GetRValue(c) + gdi::GetGValue(c) + gdi::GetBValue(c);
+  };
+  int lighter = 0;
+  for (int y = s.rcCaptionDown.top; y < s.rcCaptionDown.bottom; ++y)
+    for (int x = s.rcCaptionDown.left; x < s.rcCaptionDown.right; ++x)
+      lighter += brightness(Pixel(x, y)) > brightness(pressedFace) + 60 ? 1 : 0;
+  EXPECT_GT(lighter, 0);
+}
+
+TEST_F(StylesTest, GlossGradientBoldCaptionOnlyInTheUpLookOfADefaultButton) {
+  VemoXPButton& b = HostWithOther();
+  b.SetButtonType(14);
+  b.SetCaption("Default");
+  MoveTo(20, 10);  // hovered, the face is flat: ink is easy to count
+  const gdi::RECT plainLayout = b.State().rcCaption;
+  const gdi::RECT area{4, 4, 93, 21};
+  const auto ink = [&] {
+    b.Refresh();
+    return InkIn(area, b.State().lastState == 2 ? ShiftColor(b.State().clrFace, -9, false, false)
+                                                : b.State().clrLight);
+  };
+  const int plainInk = ink();
+  session_.Form().SetDefaultControl(site_);
+  EXPECT_GT(ink(), plainInk);
+  EXPECT_FALSE(b.FontBold());
+  EXPECT_TRUE(b.State().canRedraw);
+  EXPECT_EQ(b.State().rcCaption, plainLayout);
+
+  Press();
+  const int pressedDefault = ink();
+  session_.Form().SetDefaultControl(nullptr);
+  EXPECT_EQ(ink(), pressedDefault);
+}
+
+}  // namespace
+}  // namespace vemo

@@ -1,0 +1,297 @@
+// vemo-render: one VemoXPButton on a headless form, drawn to an RGBA PNG.
+//
+// The control runs as in a program: shown, its properties written through their property
+// writes in the order given, one Refresh, then the state reached through real input.
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "button/vemo_xp_button.h"
+#include "platform/display/headless/host.h"
+#include "platform/forms/error.h"
+#include "platform/forms/font.h"
+#include "platform/forms/picture.h"
+
+namespace {
+
+using vemo::VemoXPButton;
+
+struct UsageError {
+  std::string message;
+};
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Decimal, 0x or &H hexadecimal.
+std::int64_t ParseInteger(const std::string& text) {
+  std::string digits = text;
+  int base = 10;
+  bool negative = false;
+  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
+    negative = digits[0] == '-';
+    digits.erase(0, 1);
+  }
+  const std::string lower = Lower(digits);
+  if (lower.rfind("0x", 0) == 0 || lower.rfind("&h", 0) == 0) {
+    digits.erase(0, 2);
+    base = 16;
+  }
+  if (digits.empty() || digits.size() > 16) throw UsageError{fmt::format("not a number: {}", text)};
+  std::size_t used = 0;
+  std::int64_t value = 0;
+  try {
+    value = static_cast<std::int64_t>(std::stoull(digits, &used, base));
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != digits.size()) throw UsageError{fmt::format("not a number: {}", text)};
+  return negative ? -value : value;
+}
+
+std::int32_t ParseInt32(const std::string& text) {
+  const std::int64_t v = ParseInteger(text);
+  if (v < INT32_MIN || v > INT32_MAX) throw UsageError{fmt::format("out of range: {}", text)};
+  return static_cast<std::int32_t>(v);
+}
+
+std::int16_t ParseInt16(const std::string& text) {
+  const std::int64_t v = ParseInteger(text);
+  if (v < INT16_MIN || v > INT16_MAX) throw UsageError{fmt::format("out of range: {}", text)};
+  return static_cast<std::int16_t>(v);
+}
+
+// A colour is any 32-bit pattern: plain RGB or a system colour reference.
+std::uint32_t ParseColor(const std::string& text) {
+  const std::int64_t v = ParseInteger(text);
+  if (v < INT32_MIN || v > UINT32_MAX) throw UsageError{fmt::format("not a colour: {}", text)};
+  return static_cast<std::uint32_t>(v);
+}
+
+bool ParseBool(const std::string& text) {
+  const std::string lower = Lower(text);
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return ParseInteger(text) != 0;
+}
+
+forms::PicturePtr ParsePicture(const std::string& text) {
+  if (text.empty()) return nullptr;
+  return forms::LoadPicture(text);
+}
+
+using Setter = std::function<void(VemoXPButton&, const std::string&)>;
+
+// Every writable property by name (matched without regard to case).
+const std::map<std::string, Setter>& Setters() {
+  static const std::map<std::string, Setter> setters = {
+      {"backcolor", [](VemoXPButton& b, const std::string& v) { b.SetBackColor(ParseColor(v)); }},
+      {"backover", [](VemoXPButton& b, const std::string& v) { b.SetBackOver(ParseColor(v)); }},
+      {"forecolor", [](VemoXPButton& b, const std::string& v) { b.SetForeColor(ParseColor(v)); }},
+      {"foreover", [](VemoXPButton& b, const std::string& v) { b.SetForeOver(ParseColor(v)); }},
+      {"maskcolor", [](VemoXPButton& b, const std::string& v) { b.SetMaskColor(ParseColor(v)); }},
+      {"buttontype", [](VemoXPButton& b, const std::string& v) { b.SetButtonType(ParseInt32(v)); }},
+      {"caption", [](VemoXPButton& b, const std::string& v) { b.SetCaption(v); }},
+      {"enabled", [](VemoXPButton& b, const std::string& v) { b.SetEnabled(ParseBool(v)); }},
+      {"font",
+       [](VemoXPButton& b, const std::string& v) {
+         // NAME or NAME,SIZE: a new font object replaces the control's.
+         const std::size_t comma = v.find(',');
+         const float size = comma == std::string::npos ? (b.Font() ? b.Font()->Size() : 8.25f)
+                                                       : std::stof(v.substr(comma + 1));
+         b.SetFont(forms::Font::Create(v.substr(0, comma), size));
+       }},
+      {"fontbold", [](VemoXPButton& b, const std::string& v) { b.SetFontBold(ParseBool(v)); }},
+      {"fontitalic", [](VemoXPButton& b, const std::string& v) { b.SetFontItalic(ParseBool(v)); }},
+      {"fontunderline",
+       [](VemoXPButton& b, const std::string& v) { b.SetFontUnderline(ParseBool(v)); }},
+      {"fontsize", [](VemoXPButton& b, const std::string& v) { b.SetFontSize(ParseInt16(v)); }},
+      {"fontname", [](VemoXPButton& b, const std::string& v) { b.SetFontName(v); }},
+      {"colorscheme",
+       [](VemoXPButton& b, const std::string& v) { b.SetColorScheme(ParseInt32(v)); }},
+      {"showfocusrect",
+       [](VemoXPButton& b, const std::string& v) { b.SetShowFocusRect(ParseBool(v)); }},
+      {"mousepointer",
+       [](VemoXPButton& b, const std::string& v) { b.SetMousePointer(ParseInt32(v)); }},
+      {"mouseicon", [](VemoXPButton& b, const std::string& v) { b.SetMouseIcon(ParsePicture(v)); }},
+      {"softbevel", [](VemoXPButton& b, const std::string& v) { b.SetSoftBevel(ParseBool(v)); }},
+      {"picturenormal",
+       [](VemoXPButton& b, const std::string& v) { b.SetPictureNormal(ParsePicture(v)); }},
+      {"pictureover",
+       [](VemoXPButton& b, const std::string& v) { b.SetPictureOver(ParsePicture(v)); }},
+      {"pictureposition",
+       [](VemoXPButton& b, const std::string& v) { b.SetPicturePosition(ParseInt32(v)); }},
+      {"usemaskcolor",
+       [](VemoXPButton& b, const std::string& v) { b.SetUseMaskColor(ParseBool(v)); }},
+      {"usegreyscale",
+       [](VemoXPButton& b, const std::string& v) { b.SetUseGreyscale(ParseBool(v)); }},
+      {"specialeffect",
+       [](VemoXPButton& b, const std::string& v) { b.SetSpecialEffect(ParseInt32(v)); }},
+      {"checkboxbehaviour",
+       [](VemoXPButton& b, const std::string& v) { b.SetCheckBoxBehaviour(ParseBool(v)); }},
+      {"value", [](VemoXPButton& b, const std::string& v) { b.SetValue(ParseBool(v)); }},
+  };
+  return setters;
+}
+
+void Apply(VemoXPButton& button, const std::string& assignment) {
+  const std::size_t eq = assignment.find('=');
+  if (eq == std::string::npos || eq == 0) {
+    throw UsageError{fmt::format("--set wants NAME=VALUE, got: {}", assignment)};
+  }
+  const std::string name = assignment.substr(0, eq);
+  const auto it = Setters().find(Lower(name));
+  if (it == Setters().end()) {
+    throw UsageError{fmt::format("no writable property named {}", name)};
+  }
+  it->second(button, assignment.substr(eq + 1));
+}
+
+std::string Hex(std::uint32_t color) {
+  return fmt::format("0x{:06X}", color);
+}
+std::string Rect(const gdi::RECT& r) {
+  return fmt::format("{},{},{},{}", r.left, r.top, r.right, r.bottom);
+}
+std::string Bool(bool b) {
+  return b ? "True" : "False";
+}
+
+void Dump(const vemo::ButtonState& s) {
+  const std::pair<const char*, std::string> lines[] = {
+      {"clrFace", Hex(s.clrFace)},
+      {"clrLight", Hex(s.clrLight)},
+      {"clrHighlight", Hex(s.clrHighlight)},
+      {"clrShadow", Hex(s.clrShadow)},
+      {"clrDarkShadow", Hex(s.clrDarkShadow)},
+      {"clrText", Hex(s.clrText)},
+      {"clrTextOver", Hex(s.clrTextOver)},
+      {"clrMask", Hex(s.clrMask)},
+      {"clrFaceLight", Hex(s.clrFaceLight)},
+      {"clrSelect", Hex(s.clrSelect)},
+      {"clrSelectLight", Hex(s.clrSelectLight)},
+      {"rcCaption", Rect(s.rcCaption)},
+      {"rcCaptionDown", Rect(s.rcCaptionDown)},
+      {"rcFocus", Rect(s.rcFocus)},
+      {"captionW", std::to_string(s.captionW)},
+      {"captionH", std::to_string(s.captionH)},
+      {"picX", std::to_string(s.picX)},
+      {"picY", std::to_string(s.picY)},
+      {"picW", std::to_string(s.picW)},
+      {"picH", std::to_string(s.picH)},
+      {"ctlWidth", std::to_string(s.ctlWidth)},
+      {"ctlHeight", std::to_string(s.ctlHeight)},
+      {"lastState", std::to_string(s.lastState)},
+      {"lastCaptionState", std::to_string(s.lastCaptionState)},
+      {"lastButton", std::to_string(s.lastButton)},
+      {"lastKey", std::to_string(s.lastKey)},
+      {"isOver", Bool(s.isOver)},
+      {"hasFocus", Bool(s.hasFocus)},
+      {"canRedraw", Bool(s.canRedraw)},
+      {"Value", Bool(s.value)},
+  };
+  for (const auto& [name, value] : lines) std::cout << name << '\t' << value << '\n';
+}
+
+struct Options {
+  std::string size;
+  std::vector<std::string> sets;
+  std::string state = "normal";
+  bool focus = false;
+  bool isDefault = false;
+  bool design = false;
+  std::optional<std::string> parentColor;
+  bool dump = false;
+  std::string out;
+};
+
+int Render(const Options& o) {
+  int width = 0, height = 0;
+  {
+    const std::size_t x = Lower(o.size).find('x');
+    if (x == std::string::npos) throw UsageError{"--size wants WxH, e.g. 97x25"};
+    width = ParseInt32(o.size.substr(0, x));
+    height = ParseInt32(o.size.substr(x + 1));
+    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
+      throw UsageError{"--size: each side from 1 to 4096 pixels"};
+    }
+  }
+  constexpr int kMargin = 10;
+  display::headless::Session session(static_cast<float>(width + 2 * kMargin) * 15.0f,
+                                     static_cast<float>(height + 2 * kMargin) * 15.0f);
+  forms::Form& form = session.Form();
+  form.SetUserMode(!o.design);
+  if (o.parentColor) form.SetBackColor(ParseColor(*o.parentColor));
+  forms::UserControlSite& site = session.Host(
+      "VemoXPButton1", std::make_unique<VemoXPButton>(), kMargin * 15.0f, kMargin * 15.0f,
+      static_cast<float>(width) * 15.0f, static_cast<float>(height) * 15.0f);
+  auto& button = static_cast<VemoXPButton&>(site.Object());
+  if (o.isDefault) form.SetDefaultControl(&site);
+  session.Show();
+  if (o.focus) {
+    site.SetFocus();
+  } else {
+    form.SetFocusTo(nullptr);
+  }
+  session.Screen().Process();
+
+  for (const std::string& set : o.sets) Apply(button, set);
+  button.Refresh();
+
+  const gdi::POINT centre = session.CentreOf(site);
+  if (o.state == "hover" || o.state == "pressed") {
+    session.MoveTo(centre.x, centre.y);
+    session.Screen().Process();
+  }
+  if (o.state == "pressed") {
+    session.Press(1);
+    session.Screen().Process();
+  }
+  if (o.state == "disabled") button.SetEnabled(false);
+
+  if (o.dump) Dump(button.State());
+  forms::SavePng(button.SurfaceImage(), o.out, site.Region());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Draws one VemoXPButton to an RGBA PNG"};
+  Options o;
+  app.add_option("--size", o.size, "control size in pixels, WxH")->required();
+  app.add_option("--set", o.sets, "NAME=VALUE, written in the order given");
+  app.add_option("--state", o.state, "normal, hover, pressed or disabled")
+      ->check(CLI::IsMember({"normal", "hover", "pressed", "disabled"}));
+  app.add_flag("--focus", o.focus, "the control has the focus");
+  app.add_flag("--default", o.isDefault, "the form marks it as its default button");
+  app.add_flag("--design", o.design, "the form is being designed");
+  app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
+  app.add_flag("--dump", o.dump, "print the control's fields");
+  app.add_option("--out", o.out, "PNG file to write")->required();
+  CLI11_PARSE(app, argc, argv);
+  vemo::RegisterVemoXPButton();
+  try {
+    return Render(o);
+  } catch (const UsageError& e) {
+    std::cerr << "vemo-render: " << e.message << '\n';
+    return 2;
+  } catch (const forms::RuntimeError& e) {
+    std::cerr << "vemo-render: " << e.Describe() << '\n';
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "vemo-render: " << e.what() << '\n';
+    return 1;
+  }
+}
