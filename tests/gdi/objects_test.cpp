@@ -1,5 +1,6 @@
 // Handles: generations, kinds, live counts, stock objects and the selection rules.
 #include <functional>
+#include <set>
 
 #include "platform/gdi/detail/objects.h"
 #include "tests/gdi/canvas.h"
@@ -88,6 +89,31 @@ TEST(ObjectsTest, StaleNullAndWrongKindHandlesFail) {
   EXPECT_FALSE(DeleteDC(HDC{}));
   EXPECT_FALSE(DestroyIcon(HICON{reused.value}));
   EXPECT_TRUE(DeleteObject(reused));
+}
+
+TEST(ObjectsTest, AFullTableFailsQuietlyAndRecovers) {
+  const std::vector<int> before = LiveCounts();
+  std::vector<HBRUSH> brushes;
+  for (;;) {
+    HBRUSH b = CreateSolidBrush(kRed);
+    if (!b) break;
+    brushes.push_back(b);
+    ASSERT_LT(brushes.size(), 1u << 20) << "the table never fills";
+  }
+  EXPECT_EQ(CreatePen(PS_SOLID, 1, kRed), HPEN{});
+  EXPECT_EQ(CreateRectRgn(0, 0, 1, 1), HRGN{});
+  EXPECT_EQ(CreateSurfaceDC({}), HDC{});
+  // Every handle handed out is still distinct and alive.
+  std::set<std::uint32_t> values;
+  for (HBRUSH b : brushes) values.insert(b.value);
+  EXPECT_EQ(values.size(), brushes.size());
+  EXPECT_TRUE(DeleteObject(brushes.back()));
+  brushes.pop_back();
+  HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+  EXPECT_TRUE(pen);
+  EXPECT_TRUE(DeleteObject(pen));
+  for (HBRUSH b : brushes) ASSERT_TRUE(DeleteObject(b));
+  EXPECT_EQ(LiveCounts(), before);
 }
 
 TEST(ObjectsTest, StockObjectsAreNeverCountedOrDeleted) {
