@@ -6,6 +6,7 @@
 
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/x11_pointer.h"
 
 namespace display::sdl {
 namespace {
@@ -83,6 +84,7 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     created->position = frame.position;
     window = created.get();
     windows_[frame.window] = std::move(created);
+    ApplyIcon(*window);
     SDL_ShowWindow(sdl);
     // Without a window manager nobody else would give the new window the keyboard.
     SDL_RaiseWindow(sdl);
@@ -164,25 +166,37 @@ void SdlDisplay::SetMinimized(std::uint32_t form, bool minimized) {
 }
 
 void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
-  Window* window = Find(form);
-  if (window == nullptr || icon.pixels == nullptr || icon.width <= 0 || icon.height <= 0) {
+  if (icon.pixels == nullptr || icon.width <= 0 || icon.height <= 0) {
     return;
   }
-  // An image without any alpha is opaque; otherwise its alpha is the icon's mask.
-  bool anyAlpha = false;
-  for (int y = 0; y < icon.height && !anyAlpha; ++y) {
-    for (int x = 0; x < icon.width; ++x) {
-      if ((icon.pixels[static_cast<std::ptrdiff_t>(y) * icon.stride + x] >> 24) != 0) {
-        anyAlpha = true;
-        break;
-      }
-    }
+  Icon& kept = icons_[form];
+  kept.width = icon.width;
+  kept.height = icon.height;
+  kept.pixels.resize(static_cast<std::size_t>(icon.width) * icon.height);
+  for (int y = 0; y < icon.height; ++y) {
+    std::memcpy(&kept.pixels[static_cast<std::size_t>(y) * icon.width],
+                icon.pixels + static_cast<std::ptrdiff_t>(y) * icon.stride,
+                static_cast<std::size_t>(icon.width) * 4);
   }
+  if (Window* window = Find(form)) {
+    ApplyIcon(*window);
+  }
+}
+
+void SdlDisplay::ApplyIcon(Window& window) {
+  const auto it = icons_.find(window.form);
+  if (it == icons_.end()) {
+    return;
+  }
+  Icon& icon = it->second;
+  // An image without any alpha is opaque; otherwise its alpha is the icon's mask.
+  const bool anyAlpha = std::any_of(icon.pixels.begin(), icon.pixels.end(),
+                                    [](std::uint32_t p) { return (p >> 24) != 0; });
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      icon.pixels, icon.width, icon.height, 32, icon.stride * 4,
+      icon.pixels.data(), icon.width, icon.height, 32, icon.width * 4,
       anyAlpha ? static_cast<Uint32>(SDL_PIXELFORMAT_ABGR8888) : kFrameFormat);
   if (surface != nullptr) {
-    SDL_SetWindowIcon(window->sdl, surface);
+    SDL_SetWindowIcon(window.sdl, surface);
     SDL_FreeSurface(surface);
   }
 }
@@ -190,7 +204,10 @@ void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
 void SdlDisplay::RefreshCursor() {
   int x = 0;
   int y = 0;
-  SDL_GetGlobalMouseState(&x, &y);
+  SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second->sdl;
+  if (!QueryX11Pointer(any, &x, &y)) {
+    SDL_GetGlobalMouseState(&x, &y);
+  }
   cursor_ = {x / scale_, y / scale_};
 }
 

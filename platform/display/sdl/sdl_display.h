@@ -54,7 +54,14 @@ class SdlDisplay : public forms::Display {
     gdi::POINT position;  // logical pixels, where we last put it
   };
 
+  struct Icon {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+  };
+
   explicit SdlDisplay(int scale) : scale_(scale) {}
+  void ApplyIcon(Window& window);
   Window* Find(std::uint32_t form);
   Window* FindSdl(Uint32 sdlId);
   void Blit(Window& window);
@@ -65,6 +72,7 @@ class SdlDisplay : public forms::Display {
 
   int scale_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
+  std::map<std::uint32_t, Icon> icons_;  // by form, also before its window exists
   std::deque<forms::InputEvent> pending_;
   gdi::POINT cursor_;
 };

@@ -1,0 +1,23 @@
+// The ways quadcalc runs: a real window, a script or --solve on the headless display, and the
+// headless demonstration when there is no display at all.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app::cli {
+
+struct Options {
+  std::string formFile;  // empty: the built-in form
+  bool headless = false;
+  int scale = 1;
+  std::string script;              // a file, "-" for standard input, empty for none
+  std::string screenshot;          // the last frame goes here when the program ends
+  std::vector<std::string> solve;  // A, B, C when --solve was given
+};
+
+// Runs the program; returns its exit status.
+int Run(const Options& options);
+
+}  // namespace app::cli

@@ -1,0 +1,48 @@
+// quadcalc: the calculator in a window, or headless for scripts and checks.
+//
+//   quadcalc [--form FILE] [--headless] [--scale N] [--script FILE|-] [--screenshot FILE.png]
+//   quadcalc --solve A B C
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/cli/modes.h"
+
+int main(int argc, char** argv) {
+  // --solve takes its three values as they stand, also "-3" or "": pick them out before the
+  // option parser, which would read a leading "-" as an option.
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::cli::Options options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--solve") {
+      if (args.size() - i - 1 < 3) {
+        std::cerr << "quadcalc: --solve needs three values: A B C\n";
+        return 2;
+      }
+      options.solve = std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                               args.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+      args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                 args.begin() + static_cast<std::ptrdiff_t>(i) + 4);
+      break;
+    }
+  }
+
+  CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless"};
+  cli.add_option("--form", options.formFile, "load the window's layout from this form file")
+      ->check(CLI::ExistingFile);
+  cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
+  cli.add_option("--scale", options.scale, "magnify the window N times")->check(CLI::Range(1, 8));
+  cli.add_option("--script", options.script, "run an automation script (- for standard input)");
+  cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG");
+  cli.footer("  --solve A B C   type A, B and C, click solve, print the results (headless)");
+  std::reverse(args.begin(), args.end());
+  try {
+    cli.parse(args);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  return app::cli::Run(options);
+}

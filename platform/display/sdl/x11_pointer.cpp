@@ -1,0 +1,34 @@
+#include "platform/display/sdl/x11_pointer.h"
+
+// Xlib's macros (None, Bool, True, ...) stay inside this file.
+#include <SDL2/SDL_syswm.h>
+
+namespace display::sdl {
+
+bool QueryX11Pointer(SDL_Window* window, int* x, int* y) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+  if (window == nullptr) {
+    return false;
+  }
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
+    return false;
+  }
+  ::Display* display = info.info.x11.display;
+  ::Window root = 0;
+  ::Window child = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned int buttons = 0;
+  return XQueryPointer(display, DefaultRootWindow(display), &root, &child, x, y, &windowX, &windowY,
+                       &buttons) != 0;
+#else
+  (void)window;
+  (void)x;
+  (void)y;
+  return false;
+#endif
+}
+
+}  // namespace display::sdl

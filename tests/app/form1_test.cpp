@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "button/vemo_xp_button.h"
+#include "calculator_fixture.h"
+#include "platform/forms/application.h"
+#include "platform/forms/user_control_site.h"
+
+namespace app_test {
+namespace {
+
+TEST_F(Calculator, OpensCentredWithTheFocusInB) {
+  EXPECT_EQ(Form().Caption(), "ماشين حساب معادله درجه دوم");
+  EXPECT_EQ(Form().ClientPixelWidth(), 311);
+  EXPECT_EQ(Form().ClientPixelHeight(), 195);
+  // (1024 - 311) / 2 and (768 - 195) / 2 on the virtual screen, halves floored.
+  EXPECT_EQ(Form().ScreenPosition(), (gdi::POINT{356, 286}));
+  EXPECT_EQ(Focus(), "Text1");
+  ASSERT_NE(Form().Picture(), nullptr);
+  EXPECT_EQ(Form().Picture()->PixelWidth(), 311);
+  EXPECT_EQ(Form().Picture()->PixelHeight(), 196);
+  ASSERT_NE(Form().Icon(), nullptr);
+  EXPECT_EQ(Form().Icon()->PixelWidth(), 32);
+}
+
+TEST_F(Calculator, TabGoesRoundTheFocusableControlsFromB) {
+  std::vector<std::string> order{Focus()};
+  for (int i = 0; i < 8; ++i) {
+    Key(forms::kKeyTab);
+    order.push_back(Focus());
+  }
+  EXPECT_EQ(order,
+            (std::vector<std::string>{"Text1", "Text3", "Text2", "VemoXPButton1", "VemoXPButton2",
+                                      "VemoXPButton3", "Text8", "Text7", "Text1"}));
+  Key(forms::kKeyTab, forms::kShiftMask);
+  EXPECT_EQ(Focus(), "Text7");
+}
+
+TEST_F(Calculator, DisabledDecorationButtonIgnoresTheMouse) {
+  auto& site = Form().Get<forms::UserControlSite>("VemoXPButton4");
+  auto& button = dynamic_cast<vemo::VemoXPButton&>(site.Object());
+  EXPECT_FALSE(button.Enabled());
+  const gdi::PixelSurface surface = button.SurfaceImage();
+  const std::vector<std::uint32_t> before(surface.pixels,
+                                          surface.pixels + surface.stride * surface.height);
+  const gdi::POINT position = Form().ScreenPosition();
+  Click("VemoXPButton4");
+  Screen().Advance(50);
+  const gdi::PixelSurface after = button.SurfaceImage();
+  EXPECT_EQ(std::vector<std::uint32_t>(after.pixels, after.pixels + after.stride * after.height),
+            before);
+  EXPECT_EQ(Focus(), "Text1");
+  EXPECT_EQ(Form().ScreenPosition(), position);
+  EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Normal);
+}
+
+TEST_F(Calculator, MinimiseButtonMinimisesTheWindow) {
+  Click("VemoXPButton3");
+  EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Minimized);
+  const auto* window = Screen().FindWindow(Form().hWnd().value);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->minimized);
+}
+
+TEST_F(Calculator, CloseButtonEndsTheProgramAtOnce) {
+  struct Ended {};
+  forms::Application::Get().SetEndHandler([] { throw Ended{}; });
+  Type("Text2", "1");
+  EXPECT_THROW(Click("VemoXPButton2"), Ended);
+  forms::Application::Get().SetEndHandler(nullptr);
+}
+
+// Where a press lands on the client and which button presses.
+struct DragCase {
+  const char* what;
+  gdi::POINT press;  // client pixels
+  std::int16_t button;
+  bool drags;
+};
+
+std::ostream& operator<<(std::ostream& os, const DragCase& d) {
+  return os << d.what;
+}
+
+class Drag : public Calculator, public testing::WithParamInterface<DragCase> {};
+
+TEST_P(Drag, MovesTheWindowOnlyFromTheBackground) {
+  const DragCase& d = GetParam();
+  const gdi::POINT start = Form().ScreenPosition();
+  MoveTo(ScreenPoint(d.press));
+  Press(d.button);
+  if (d.drags) {
+    EXPECT_EQ(Form().DragFlag(), 1);
+    EXPECT_EQ(Form().DragOffsetX(), static_cast<float>(d.press.x * 15));
+    EXPECT_EQ(Form().DragOffsetY(), static_cast<float>(d.press.y * 15));
+  }
+  MoveTo({start.x + d.press.x + 25, start.y + d.press.y + 17});
+  MoveTo({start.x + d.press.x + 40, start.y + d.press.y + 28});
+  const gdi::POINT moved = d.drags ? gdi::POINT{start.x + 40, start.y + 28} : start;
+  EXPECT_EQ(Form().ScreenPosition(), moved);
+  // The point that was under the cursor stays under it: top and left in twips follow the cursor.
+  if (d.drags) {
+    EXPECT_EQ(Form().Top(), static_cast<float>((start.y + 28) * 15));
+    EXPECT_EQ(Form().Left(), static_cast<float>((start.x + 40) * 15));
+  }
+  Release(d.button);
+  EXPECT_EQ(Form().DragFlag(), 0);
+  // After the release the window stays where it is.
+  MoveTo({moved.x + d.press.x + 60, moved.y + d.press.y + 60});
+  EXPECT_EQ(Form().ScreenPosition(), moved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, Drag,
+    testing::Values(DragCase{"left on the background", {150, 12}, forms::kLeftButton, true},
+                    DragCase{"right on the background", {150, 12}, forms::kRightButton, true},
+                    DragCase{"middle on the background", {300, 180}, forms::kMiddleButton, true},
+                    DragCase{"on the equation label", {60, 56}, forms::kLeftButton, false},
+                    DragCase{"on a text box", {80, 73}, forms::kLeftButton, false},
+                    DragCase{"on the solve button", {80, 164}, forms::kLeftButton, false}));
+
+TEST_F(Calculator, MoveWithoutAPressDoesNotDrag) {
+  const gdi::POINT start = Form().ScreenPosition();
+  MoveTo(ScreenPoint({150, 12}));
+  MoveTo(ScreenPoint({190, 40}));
+  EXPECT_EQ(Form().ScreenPosition(), start);
+  EXPECT_EQ(Form().DragFlag(), 0);
+}
+
+TEST(Form1File, TheCommittedFormFileGivesTheBuiltInWindow) {
+  const char* source = std::getenv("VEMO_SOURCE_DIR");
+  ASSERT_NE(source, nullptr);
+  display::headless::HeadlessDisplay screen;
+  screen.Attach();
+  app::Form1 builtIn;
+  builtIn.Show();
+  screen.Process();
+  const gdi::PixelSurface a = builtIn.Frame();
+  const std::vector<std::uint32_t> expected(a.pixels, a.pixels + a.stride * a.height);
+  builtIn.Hide();
+
+  app::Form1 fromFile(std::filesystem::path(source) / "app/resources/form1.json");
+  fromFile.Show();
+  screen.Process();
+  const gdi::PixelSurface b = fromFile.Frame();
+  EXPECT_EQ(std::vector<std::uint32_t>(b.pixels, b.pixels + b.stride * b.height), expected);
+}
+
+}  // namespace
+}  // namespace app_test
