@@ -7,7 +7,7 @@ packages=(
   # toolchain
   g++ clang-14 libclang-rt-14-dev cmake make pkg-config
   # window, input, pictures
-  libsdl2-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-image-dev libx11-dev
   # text layout and fonts
   libraqm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
   fonts-wine fonts-dejavu-core
