@@ -193,16 +193,11 @@ std::unique_ptr<Font> BuildFont(const FontDesc& desc) {
   if (primary == nullptr || primary->pixelSize <= 0) return font;
   font->primary = primary;
   font->metrics = primary->metrics;
-  font->fallback = primary;
-  if (file.family != kFallbackFamily) {
-    FontRequest other{std::string(kFallbackFamily), request.bold, request.italic, false};
-    FontFile fallbackFile;
-    if (MatchFont(other, &fallbackFile)) {
-      // The same em size, so that mixed runs sit on one baseline at one size.
-      const SizedFace* fb =
-          GetSizedFace(fallbackFile, -primary->pixelSize, request.bold, request.italic);
-      if (fb != nullptr && fb->pixelSize > 0) font->fallback = fb;
-    }
+  font->wantBold = request.bold;
+  font->wantItalic = request.italic;
+  if (file.family == kFallbackFamily) {
+    font->fallback = primary;
+    font->fallbackResolved = true;
   }
   return font;
 }
@@ -226,6 +221,22 @@ const Font* ResolveFont(const FontDesc& desc) {
   if (auto it = cache.find(desc); it != cache.end()) return it->second.get();
   if (cache.size() >= kMaxFonts) FlushTextCaches();
   return cache.emplace(desc, BuildFont(desc)).first->second.get();
+}
+
+const SizedFace* FallbackFace(const Font& font) {
+  if (font.fallbackResolved) return font.fallback;
+  font.fallbackResolved = true;
+  font.fallback = font.primary;
+  if (font.primary == nullptr) return nullptr;
+  FontRequest request{std::string(kFallbackFamily), font.wantBold, font.wantItalic, false};
+  FontFile file;
+  if (MatchFont(request, &file)) {
+    // The same em size, so that mixed runs sit on one baseline at one size.
+    const SizedFace* face =
+        GetSizedFace(file, -font.primary->pixelSize, font.wantBold, font.wantItalic);
+    if (face != nullptr && face->pixelSize > 0) font.fallback = face;
+  }
+  return font.fallback;
 }
 
 void ClearFontCaches() {

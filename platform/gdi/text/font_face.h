@@ -50,12 +50,19 @@ struct SizedFace {
 // and measures as empty.
 struct Font {
   const SizedFace* primary = nullptr;
-  const SizedFace* fallback = nullptr;  // may equal primary
   bool underline = false;
   bool strikeOut = false;
   std::uint32_t id = 0;  // layout cache key
   FontMetrics metrics;
+  bool wantBold = false, wantItalic = false;  // for the fallback face
+  // Opened only when a text needs it: most captions never do.
+  mutable bool fallbackResolved = false;
+  mutable const SizedFace* fallback = nullptr;
 };
+
+// The face that covers what `font`'s primary face lacks: the fallback family at the same em size,
+// or the primary itself when the font already is of that family or the fallback cannot be opened.
+const SizedFace* FallbackFace(const Font& font);
 
 // The logical font for a description, created on first use and kept until FlushTextCaches
 // (which this may call itself when very many fonts were made: earlier Font pointers are then

@@ -33,24 +33,10 @@ bool SameFamily(std::string_view a, std::string_view b) {
          });
 }
 
-// Whether any installed face carries `family` among its names.
-bool FamilyInstalled(std::string_view family) {
-  if (family.empty()) return false;
-  std::string name(family);
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
-  FcFontSet* set = FcFontList(Config(), pattern, objects);
-  bool found = set != nullptr && set->nfont > 0;
-  if (set) FcFontSetDestroy(set);
-  FcObjectSetDestroy(objects);
-  FcPatternDestroy(pattern);
-  return found;
-}
-
-bool MatchUncached(const FontRequest& request, FontFile* out) {
-  std::string family =
-      FamilyInstalled(request.family) ? request.family : std::string(kFallbackFamily);
+// The best file for `family` in the requested style. `exact` tells whether the file carries that
+// family among its names (fontconfig answers some file for any name).
+bool MatchFamily(const std::string& family, const FontRequest& request, FontFile* out,
+                 bool* exact) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -65,23 +51,37 @@ bool MatchUncached(const FontRequest& request, FontFile* out) {
   if (match == nullptr) return false;
 
   FcChar8* file = nullptr;
-  FcChar8* found = nullptr;
   int index = 0;
   FcCharSet* charset = nullptr;
-  bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+  const bool ok = FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
   FcPatternGetInteger(match, FC_INDEX, 0, &index);
   if (ok) {
     out->path = reinterpret_cast<const char*>(file);
     out->index = index;
-    out->family = FcPatternGetString(match, FC_FAMILY, 0, &found) == FcResultMatch
-                      ? reinterpret_cast<const char*>(found)
-                      : family;
+    out->family.clear();
+    *exact = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; FcPatternGetString(match, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+      const std::string_view found = reinterpret_cast<const char*>(name);
+      if (i == 0) out->family = found;
+      if (SameFamily(found, family)) *exact = true, out->family = found;
+    }
     // BEH (U+0628) and the Persian YEH (U+06CC) stand for the script.
     out->coversArabic = FcPatternGetCharSet(match, FC_CHARSET, 0, &charset) == FcResultMatch &&
                         FcCharSetHasChar(charset, 0x0628) && FcCharSetHasChar(charset, 0x06CC);
   }
   FcPatternDestroy(match);
   return ok;
+}
+
+// A family that is not installed maps to the fallback family, not to whatever the system's
+// configuration would pick.
+bool MatchUncached(const FontRequest& request, FontFile* out) {
+  bool exact = false;
+  if (!request.family.empty() && MatchFamily(request.family, request, out, &exact) && exact) {
+    return true;
+  }
+  return MatchFamily(std::string(kFallbackFamily), request, out, &exact);
 }
 
 using MatchKey = std::tuple<std::string, bool, bool, bool>;

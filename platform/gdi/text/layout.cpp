@@ -85,12 +85,14 @@ bool IsSpace(char c) {
   return c == ' ' || c == '\t';
 }
 
-// Greedy word wrap of one paragraph. Widths come from shaping the whole paragraph once: a word
-// is never split, so a word wider than the box gets a line of its own and widens the result.
+// Greedy word wrap of one paragraph. Widths come from shaping the whole paragraph once (left in
+// `shapedWhole`): a word is never split, so a word wider than the box gets a line of its own and
+// widens the result.
 std::vector<Range> WrapParagraph(const Font& font, std::string_view text, Range para, bool rtl,
-                                 std::int32_t width) {
+                                 std::int32_t width, ShapedLine* shapedWhole) {
   std::string_view body = text.substr(para.begin, para.end - para.begin);
-  ShapedLine whole = ShapeLine(font, body, rtl);
+  ShapedLine& whole = *shapedWhole;
+  whole = ShapeLine(font, body, rtl);
   std::vector<std::int32_t> advance(body.size() + 1, 0);  // 26.6 advance per starting byte
   for (const ShapedGlyph& g : whole.glyphs) {
     if (g.cluster < body.size()) advance[g.cluster] += g.advance;
@@ -171,24 +173,40 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
   const bool single = (flags & DT_SINGLELINE) != 0;
   const bool wrap = (flags & DT_WORDBREAK) != 0 && !single;
 
-  std::vector<Range> lineRanges;
+  // Each line is shaped on its own, since bidi reordering works line by line; a paragraph that
+  // stays one line keeps the shaping its wrapping already did.
+  struct PendingLine {
+    Range range;
+    ShapedLine shaped;
+    bool shapedReady = false;
+  };
+  std::vector<PendingLine> pending;
   for (Range para : SplitParagraphs(&text, single)) {
     if (!wrap) {
-      lineRanges.push_back(para);
+      pending.push_back({para, {}, false});
       continue;
     }
-    std::vector<Range> wrapped = WrapParagraph(font, text, para, rtl, width);
-    lineRanges.insert(lineRanges.end(), wrapped.begin(), wrapped.end());
+    ShapedLine whole;
+    std::vector<Range> wrapped = WrapParagraph(font, text, para, rtl, width, &whole);
+    if (wrapped.size() == 1 && wrapped[0].begin == para.begin && wrapped[0].end == para.end) {
+      pending.push_back({para, std::move(whole), true});
+      continue;
+    }
+    for (Range r : wrapped) pending.push_back({r, {}, false});
   }
 
   // Lines whose top would pass 2^30 pixels could never be seen; they are not laid out, so that
   // no coordinate overflows.
   constexpr std::int64_t kMaxHeight = std::int64_t{1} << 30;
-  for (Range r : lineRanges) {
+  for (PendingLine& p : pending) {
     if (static_cast<std::int64_t>(layout->lines.size() + 1) * layout->lineHeight > kMaxHeight)
       break;
+    const Range r = p.range;
     LayoutLine line;
-    line.shaped = ShapeLine(font, std::string_view(text).substr(r.begin, r.end - r.begin), rtl);
+    line.shaped =
+        p.shapedReady
+            ? std::move(p.shaped)
+            : ShapeLine(font, std::string_view(text).substr(r.begin, r.end - r.begin), rtl);
     const std::int32_t w = line.shaped.width;
     if (prefixed.underline >= r.begin && prefixed.underline < r.end) {
       Span span;

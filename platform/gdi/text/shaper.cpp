@@ -26,26 +26,34 @@ bool IsMark(char32_t cp) {
   }
 }
 
-// Hands the characters the primary face lacks, but the fallback has, to the fallback face.
-// Marks and format characters (ZWNJ, common in Persian) stay with the character before them.
-void AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_view text) {
+// Hands the characters the primary face lacks, but the fallback has, to the fallback face, which
+// is opened only when some character is missing. Marks and format characters (ZWNJ, common in
+// Persian) stay with the character before them. Returns the fallback face, or null when unused.
+const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_view text) {
   FT_Face primary = font.primary->face;
-  FT_Face fallback = font.fallback->face;
+  const SizedFace* fallback = nullptr;
   std::size_t runStart = 0;
   bool runFallback = false;
   for (std::size_t pos = 0, len = 0; pos < text.size(); pos += len) {
     char32_t cp = DecodeUtf8(text, pos, &len);
     bool useFallback = runFallback;
     if (!IsMark(cp) || pos == 0) {
-      useFallback = FT_Get_Char_Index(primary, cp) == 0 && FT_Get_Char_Index(fallback, cp) != 0;
+      useFallback = false;
+      if (FT_Get_Char_Index(primary, cp) == 0) {
+        if (fallback == nullptr) fallback = FallbackFace(font);
+        useFallback = fallback != font.primary && FT_Get_Char_Index(fallback->face, cp) != 0;
+      }
     }
     if (useFallback != runFallback) {
-      if (runFallback) raqm_set_freetype_face_range(rq, fallback, runStart, pos - runStart);
+      if (runFallback) raqm_set_freetype_face_range(rq, fallback->face, runStart, pos - runStart);
       runStart = pos;
       runFallback = useFallback;
     }
   }
-  if (runFallback) raqm_set_freetype_face_range(rq, fallback, runStart, text.size() - runStart);
+  if (runFallback) {
+    raqm_set_freetype_face_range(rq, fallback->face, runStart, text.size() - runStart);
+  }
+  return fallback != font.primary ? fallback : nullptr;
 }
 
 }  // namespace
@@ -61,7 +69,7 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
       !raqm_set_freetype_load_flags(rq.get(), FT_LOAD_DEFAULT)) {
     return line;
   }
-  if (font.fallback != font.primary) AssignFallbackRanges(rq.get(), font, text);
+  const SizedFace* fallback = AssignFallbackRanges(rq.get(), font, text);
   if (!raqm_layout(rq.get())) return line;
 
   std::size_t count = 0;
@@ -72,7 +80,8 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
   std::int64_t pen = 0;
   for (std::size_t i = 0; i < count && pen < kMaxPen; ++i) {
     const raqm_glyph_t& g = glyphs[i];
-    const SizedFace* face = g.ftface == font.fallback->face ? font.fallback : font.primary;
+    const SizedFace* face =
+        fallback != nullptr && g.ftface == fallback->face ? fallback : font.primary;
     std::int32_t advance = g.x_advance;
     if (advance != 0) advance += face->boldExtra * 64;
     line.glyphs.push_back(ShapedGlyph{face, g.index, static_cast<std::int32_t>(pen), g.x_offset,
