@@ -1,0 +1,137 @@
+// Numbers as text: the table of forms the calculator's boxes meet.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "platform/forms/convert.h"
+#include "platform/forms/error.h"
+
+namespace {
+
+using forms::NumberParse;
+
+struct ParseCase {
+  const char* text;
+  NumberParse result;
+  double value;
+};
+
+TEST(ConvertTest, TextToNumber) {
+  const ParseCase cases[] = {
+      {" 2 ", NumberParse::Ok, 2},
+      {"-4", NumberParse::Ok, -4},
+      {"+5", NumberParse::Ok, 5},
+      {"1E-05", NumberParse::Ok, 1e-5},
+      {"1e5", NumberParse::Ok, 1e5},
+      {"1E+15", NumberParse::Ok, 1e15},
+      {"0.0001", NumberParse::Ok, 0.0001},
+      {".5", NumberParse::Ok, 0.5},
+      {"5.", NumberParse::Ok, 5},
+      {"\t-0.25\t", NumberParse::Ok, -0.25},
+      {"\u06F1\u066B\u06F5", NumberParse::Ok, 1.5},  // Persian digits, Arabic separator
+      {"\u0661\u0662", NumberParse::Ok, 12},         // Arabic-Indic digits
+      {"\u06F2.\u06F5", NumberParse::Ok, 2.5},       // Persian digits, the locale's separator
+      {"1e-400", NumberParse::Ok, 0},                // below the smallest double: zero
+      {"1e400", NumberParse::OutOfRange, 0},
+      {"-1e400", NumberParse::OutOfRange, 0},
+      {"", NumberParse::NotANumber, 0},
+      {" ", NumberParse::NotANumber, 0},
+      {"abc", NumberParse::NotANumber, 0},
+      {"1,5", NumberParse::NotANumber, 0},
+      {"1 2", NumberParse::NotANumber, 0},
+      {"--1", NumberParse::NotANumber, 0},
+      {"1e", NumberParse::NotANumber, 0},
+      {".", NumberParse::NotANumber, 0},
+      {"inf", NumberParse::NotANumber, 0},
+      {"nan", NumberParse::NotANumber, 0},
+      {"0x10", NumberParse::NotANumber, 0},
+      {"\xff", NumberParse::NotANumber, 0},
+  };
+  for (const ParseCase& c : cases) {
+    double value = -123;
+    EXPECT_EQ(forms::ParseNumber(c.text, &value), c.result) << '"' << c.text << '"';
+    if (c.result == NumberParse::Ok) {
+      EXPECT_EQ(value, c.value) << '"' << c.text << '"';
+    } else {
+      EXPECT_EQ(value, -123) << "untouched on failure: \"" << c.text << '"';
+    }
+  }
+}
+
+TEST(ConvertTest, TextToNumberRaisesTheRuntimesErrors) {
+  EXPECT_EQ(forms::TextToNumber(" 2 "), 2);
+  try {
+    forms::TextToNumber("x");
+    ADD_FAILURE();
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 13);
+  }
+  try {
+    forms::TextToNumber("1e400");
+    ADD_FAILURE();
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), 6);
+  }
+}
+
+TEST(ConvertTest, NumberToText) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1, "1"},
+      {-4, "-4"},
+      {0.5, "0.5"},
+      {0.0001, "0.0001"},
+      {1e-5, "1E-05"},
+      {1e15, "1E+15"},
+      {123456789012345, "123456789012345"},
+      {-1.6180339887499, "-1.6180339887499"},
+      {-0.0, "0"},
+      {0.1 + 0.2, "0.3"},
+      {1e300, "1E+300"},
+      {std::sqrt(2.0), "1.4142135623731"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(forms::NumberToText(c.value), c.text) << c.value;
+  EXPECT_THROW(forms::NumberToText(std::numeric_limits<double>::infinity()), forms::RuntimeError);
+  EXPECT_THROW(forms::NumberToText(std::nan("")), forms::RuntimeError);
+}
+
+// Switches LC_NUMERIC to a locale with a comma separator for one test: an installed one, or
+// one compiled into a scratch folder from the system's locale sources.
+class CommaLocale : public ::testing::Test {
+ protected:
+  static bool Use(const char* name) {
+    return std::setlocale(LC_NUMERIC, name) != nullptr &&
+           std::localeconv()->decimal_point[0] == ',';
+  }
+  void SetUp() override {
+    if (Use("de_DE.UTF-8")) return;
+    const std::string dir = ::testing::TempDir() + "forms_locale";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
+                                "/de_DE.UTF-8' >/dev/null 2>&1";
+    if (std::system(command.c_str()) == 0) {
+      setenv("LOCPATH", dir.c_str(), 1);
+      if (Use("de_DE.UTF-8")) return;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    GTEST_SKIP() << "no locale with a comma separator could be had";
+  }
+  void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+};
+
+TEST_F(CommaLocale, TheLocaleSeparatorIsUsedBothWays) {
+  double value = 0;
+  EXPECT_EQ(forms::ParseNumber("1,5", &value), NumberParse::Ok);
+  EXPECT_EQ(value, 1.5);
+  EXPECT_EQ(forms::ParseNumber("1.5", &value), NumberParse::NotANumber);
+  EXPECT_EQ(forms::ParseNumber("\u06F1\u066B\u06F5", &value), NumberParse::Ok);
+  EXPECT_EQ(forms::NumberToText(0.5), "0,5");
+  EXPECT_EQ(forms::NumberToText(1e-5), "1E-05");
+}
+
+}  // namespace
