@@ -129,9 +129,13 @@ TEST(TextFontStyle, UnderlineFontUnderlinesTheLine) {
   TextCanvas plain(80, 20, Font("Tahoma"));
   underlined.Draw("Save", {0, 0, 80, 20}, 0);
   plain.Draw("Save", {0, 0, 80, 20}, 0);
+  SIZE extent;
+  ASSERT_TRUE(GetTextExtentPoint32(plain.dc, "Save", &extent));
   const int row = 12;  // baseline 11, one row below
   EXPECT_EQ(plain.InkIn(0, row, 80, row + 1), 0);
-  EXPECT_EQ(underlined.InkIn(0, row, 80, row + 1), 24);  // the whole advance of "Save"
+  // The bar spans the whole advance of the text, and nothing past it.
+  EXPECT_EQ(underlined.InkIn(0, row, extent.cx, row + 1), extent.cx);
+  EXPECT_EQ(underlined.InkIn(extent.cx, row, 80, row + 1), 0);
 }
 
 TEST(TextFontHandles, BadArgumentsFailQuietly) {

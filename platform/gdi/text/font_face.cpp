@@ -34,7 +34,7 @@ int Scale(long designUnits, int pixelSize, int unitsPerEm) {
   return static_cast<int>(std::lround(static_cast<double>(designUnits) * pixelSize / unitsPerEm));
 }
 
-// Windows-style vertical metrics: the OS/2 "win" ascent and descent bound the cell, and the
+// Cell metrics: the OS/2 table's usWinAscent and usWinDescent bound the cell, and the
 // external leading is what the typographic line gap adds beyond that cell.
 struct DesignMetrics {
   long ascent = 0, descent = 0, lineGap = 0, aveWidth = 0;

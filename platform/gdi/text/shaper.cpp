@@ -66,7 +66,7 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
       !raqm_set_par_direction(rq.get(), rtl ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) ||
       !raqm_set_freetype_face(rq.get(), font.primary->face) ||
       // Hinted advances: whole pixels, matching the hinted glyphs we render.
-      !raqm_set_freetype_load_flags(rq.get(), FT_LOAD_DEFAULT)) {
+      !raqm_set_freetype_load_flags(rq.get(), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) {
     return line;
   }
   const SizedFace* fallback = AssignFallbackRanges(rq.get(), font, text);

@@ -1,11 +1,12 @@
-#include <algorithm>
-
 #include "platform/gdi/text/engine.h"
+
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/gdi/text/font_match.h"
 #include "platform/gdi/text/glyph_cache.h"
 #include "platform/gdi/text/layout.h"
 #include "platform/gdi/text/raster.h"
-#include "platform/gdi/text/utf8.h"
 
 namespace gdi::text {
 namespace {
@@ -30,7 +31,7 @@ int DrawTextIn(const Font& font, std::string_view utf8, RECT* rect, UINT format,
     return layout.height;
   }
 
-  // Vertical placement works on single lines only, as the classic call does.
+  // Vertical placement works on single lines only.
   std::int64_t top = rect->top;
   if (format & DT_SINGLELINE) {
     const std::int64_t boxHeight = static_cast<std::int64_t>(rect->bottom) - rect->top;
