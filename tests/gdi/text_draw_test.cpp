@@ -273,6 +273,19 @@ TEST(TextPersian, RunsRightToLeft) {
   EXPECT_EQ(caption.InkIn(w - 2, 0, w, 20) > 0, hah.InkIn(w - 2, 0, w, 20) > 0);
 }
 
+TEST(TextPersian, RtlReadingOrdersRunsFromTheRight) {
+  // Right to left, "ab" comes first and so sits at the right: the line looks like the reversed
+  // text laid out left to right.
+  TextCanvas rtl(100, 20, Font("Tahoma"));
+  TextCanvas ltr(100, 20, Font("Tahoma"));
+  rtl.Draw("ab سلام", {0, 0, 100, 20}, DT_RTLREADING);
+  ltr.Draw("سلام ab", {0, 0, 100, 20}, 0);
+  EXPECT_EQ(rtl.pixels, ltr.pixels);
+  TextCanvas plain(100, 20, Font("Tahoma"));
+  plain.Draw("ab سلام", {0, 0, 100, 20}, 0);
+  EXPECT_NE(plain.pixels, rtl.pixels);
+}
+
 TEST(TextPersian, CaptionMeasuresAndDrawsInAButton) {
   TextCanvas canvas(97, 25, Font("Tahoma"));
   RECT r = canvas.Measure(kPersianCaption, {1, 1, 95, 22}, DT_WORDBREAK);

@@ -138,6 +138,22 @@ TEST(TextFontStyle, UnderlineFontUnderlinesTheLine) {
   EXPECT_EQ(underlined.InkIn(extent.cx, row, 80, row + 1), 0);
 }
 
+TEST(TextFontStyle, MissingCharactersComeFromTheFallbackFace) {
+  // Tahoma has no check mark; DejaVu Sans, at the same em size, draws it.
+  TextCanvas tahoma(40, 20, Font("Tahoma"));
+  TextCanvas dejavu(40, 20, Font("DejaVu Sans"));
+  SIZE t, d;
+  ASSERT_TRUE(GetTextExtentPoint32(tahoma.dc, "\u2713", &t));
+  ASSERT_TRUE(GetTextExtentPoint32(dejavu.dc, "\u2713", &d));
+  EXPECT_EQ(t.cx, d.cx);
+  tahoma.Draw("\u2713", {0, 0, 40, 20}, 0);
+  dejavu.Draw("\u2713", {0, 0, 40, 20}, 0);
+  const RECT a = tahoma.InkBox(), b = dejavu.InkBox();
+  EXPECT_EQ(a.right - a.left, b.right - b.left);
+  EXPECT_EQ(a.bottom - a.top, b.bottom - b.top);
+  EXPECT_EQ(tahoma.Darkness(), dejavu.Darkness());
+}
+
 TEST(TextFontHandles, BadArgumentsFailQuietly) {
   EXPECT_FALSE(CreateFontIndirect(nullptr));
   LOGFONT lf = Font("Tahoma");
