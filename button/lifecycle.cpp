@@ -12,7 +12,9 @@ VemoXPButton::VemoXPButton() {
   overTimer_.Tick.Connect([this] { OnOverTimer(); });
 }
 
-VemoXPButton::~VemoXPButton() = default;
+VemoXPButton::~VemoXPButton() {
+  ReleaseBackgroundStore();
+}
 
 void VemoXPButton::OnInitialize() {
   s_.canRedraw = true;
@@ -62,6 +64,10 @@ void VemoXPButton::OnResize() {
 }
 
 void VemoXPButton::OnShow() {
+  if (s_.buttonType == 11) {
+    CreateBackgroundStore();
+    CaptureBackground();
+  }
   s_.canRedraw = true;
   SetColors();
   DrawButton(0, true);
@@ -75,6 +81,7 @@ void VemoXPButton::OnTerminate() {
   s_.canRedraw = false;
   // A timer left running would tick into a control that is going away.
   overTimer_.SetEnabled(false);
+  ReleaseBackgroundStore();
 }
 
 void VemoXPButton::DisableRefresh() {
@@ -82,6 +89,7 @@ void VemoXPButton::DisableRefresh() {
 }
 
 void VemoXPButton::Refresh() {
+  if (s_.buttonType == 11) CaptureBackground();
   SetColors();
   CalcRects();
   s_.canRedraw = true;

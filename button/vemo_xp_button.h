@@ -141,6 +141,10 @@ class VemoXPButton : public forms::UserControl {
   void CalcPictureSize();
   void CalcPicturePos();
   void MakeRegion();
+  // The transparent look's copy of the parent's pixels.
+  void CreateBackgroundStore();
+  void ReleaseBackgroundStore();
+  void CaptureBackground();
   bool IsMouseOver() const;
   void OnOverTimer();
   bool DesignMode() const;

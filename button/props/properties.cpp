@@ -54,6 +54,8 @@ void VemoXPButton::SetButtonType(std::int32_t newValue) {
   if (newValue == 5 && DesignMode()) {
     // The etched look is designed with a bold caption; the font attribute alone, unnotified.
     if (const forms::FontPtr font = SurfaceFont()) font->SetBold(true);
+  } else if (newValue == 11 && s_.canRedraw) {
+    CaptureBackground();
   }
   // Insets, layout, shape and paint all depend on the type: as if the host had resized us.
   VemoXPButton::OnResize();

@@ -169,5 +169,48 @@ TEST_F(LifecycleTest, NoPaintLeavesAnObjectBehind) {
   }
 }
 
+TEST_F(LifecycleTest, ATransparentButtonStoresTheParentPixelsUnderIt) {
+  // A form picture whose every pixel tells where it is.
+  std::vector<std::uint32_t> bits(200 * 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) bits[static_cast<std::size_t>(y * 200 + x)] = gdi::RGB(x, y, 7);
+  session_.Form().SetPicture(
+      forms::Picture::FromBitmap(gdi::CreateBitmap(200, 100, 1, 32, bits.data())));
+  forms::PropertyBag stored;
+  stored.WriteInt32("BTYPE", 11);
+  site_ = &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), 20 * 15.0f, 30 * 15.0f,
+                         40 * 15.0f, 12 * 15.0f, &stored);
+  session_.Show();
+  auto& b = static_cast<VemoXPButton&>(site_->Object());
+  const int dcs = gdi::LiveObjectCount(gdi::ObjectKind::DC);
+  const int bitmaps = gdi::LiveObjectCount(gdi::ObjectKind::Bitmap);
+  const ButtonState& s = b.State();
+  ASSERT_TRUE(s.bgDC);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(gdi::GetPixel(s.bgDC, x, y) & 0xFFFFFF, gdi::RGB(20 + x, 30 + y, 7))
+          << x << "," << y;
+  // The capture's own resizes changed nothing.
+  EXPECT_FALSE(s.inCapture);
+  EXPECT_EQ(s.ctlHeight, 12);
+  EXPECT_EQ(site_->PixelRect(), (gdi::RECT{20, 30, 60, 42}));
+  EXPECT_EQ(s.rcFocus, (gdi::RECT{3, 3, 37, 9}));
+
+  b.Refresh();  // captures again, into the same store
+  EXPECT_EQ(b.State().ctlHeight, 12);
+  b.OnTerminate();
+  EXPECT_FALSE(b.State().bgDC);
+  EXPECT_EQ(gdi::LiveObjectCount(gdi::ObjectKind::DC), dcs - 1);
+  EXPECT_EQ(gdi::LiveObjectCount(gdi::ObjectKind::Bitmap), bitmaps - 1);
+}
+
+TEST_F(LifecycleTest, NoStoreWithoutAFirstShowAsTransparent) {
+  VemoXPButton& b = Host();
+  b.SetButtonType(11);  // captures into no store: nothing happens
+  EXPECT_FALSE(b.State().bgDC);
+  EXPECT_EQ(b.State().ctlHeight, 25);
+  EXPECT_EQ(site_->PixelRect().bottom - site_->PixelRect().top, 25);
+}
+
 }  // namespace
 }  // namespace vemo
