@@ -26,14 +26,19 @@ void WriteScreenshot(Form1& form, const std::string& path) {
   }
 }
 
-// Ending the program (the close button) writes the last frame first, then flushes what was
-// printed and leaves at once.
-void EndWithScreenshot(Form1& form, const std::string& path) {
-  forms::Application::Get().SetEndHandler([&form, path] {
+// Ending the program (the close button) writes the last frame first, closes the display (so the
+// window system's connection is released properly), flushes what was printed and leaves at once.
+void EndWithScreenshot(Form1& form, const std::string& path,
+                       std::unique_ptr<display::sdl::SdlDisplay>* screen = nullptr) {
+  forms::Application::Get().SetEndHandler([&form, path, screen] {
     try {
       WriteScreenshot(form, path);
     } catch (const std::exception& e) {
       std::cerr << "quadcalc: " << e.what() << "\n";
+    }
+    if (screen != nullptr) {
+      forms::Application::Get().SetDisplay(nullptr);
+      screen->reset();
     }
     std::cout.flush();
     std::fflush(nullptr);
@@ -41,15 +46,16 @@ void EndWithScreenshot(Form1& form, const std::string& path) {
   });
 }
 
-int RunWindow(const Options& options, display::sdl::SdlDisplay& screen) {
+int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>& screen) {
   forms::Application& application = forms::Application::Get();
-  application.SetDisplay(&screen);
+  application.SetDisplay(screen.get());
   Form1 form(options.formFile);
-  EndWithScreenshot(form, options.screenshot);
+  EndWithScreenshot(form, options.screenshot, &screen);
   form.Show();
   const int status = application.Run();
   WriteScreenshot(form, options.screenshot);
   application.SetDisplay(nullptr);
+  screen.reset();
   return status;
 }
 
@@ -111,7 +117,7 @@ int Run(const Options& options) {
       std::cerr << "quadcalc: no display (" << why << "): running headless\n";
       return RunHeadless(options, true);
     }
-    return RunWindow(options, *screen);
+    return RunWindow(options, screen);
   } catch (const forms::RuntimeError& e) {
     std::cerr << "quadcalc: " << e.Describe() << "\n";
     return 1;

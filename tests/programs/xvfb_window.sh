@@ -14,9 +14,17 @@ fi
 tmp=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
+stop() {  # TERM, then KILL if it lingers
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 40); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  kill -9 "$1" 2>/dev/null || true
+}
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$app_pid" ] && stop "$app_pid"
+  [ -n "$xvfb_pid" ] && stop "$xvfb_pid"
   [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null || true
   rm -rf "$tmp"
 }
@@ -53,7 +61,18 @@ done
 geometry() {  # prints "X Y"
   xdotool getwindowgeometry --shell "$wid" | awk -F= '/^X=/{x=$2} /^Y=/{y=$2} END{print x, y}'
 }
-read -r x0 y0 < <(geometry)
+# The window's position once it is "X Y" (the program may still be working through its input,
+# slowly under the sanitizers), or where it is after a few seconds.
+settled_geometry() {
+  local want=$1 now=""
+  for _ in $(seq 60); do
+    now=$(geometry)
+    [ "$now" = "$want" ] && break
+    sleep 0.05
+  done
+  echo "$now"
+}
+read -r x0 y0 < <(settled_geometry "356 286")
 # Centred on the 1024 x 768 screen: (1024 - 311) / 2 and (768 - 195) / 2, halves floored.
 [ "$x0 $y0" = "356 286" ] || fail "window at $x0,$y0, not centred at 356,286"
 
@@ -73,7 +92,7 @@ for step in 1 2 3 4; do
   sleep 0.05
 done
 xdotool mouseup 3 && pause
-read -r x1 y1 < <(geometry)
+read -r x1 y1 < <(settled_geometry "$((x0 + 40)) $((y0 + 28))")
 [ "$x1 $y1" = "$((x0 + 40)) $((y0 + 28))" ] ||
   fail "the drag moved the window from $x0,$y0 to $x1,$y1, not by 40,28"
 
@@ -81,12 +100,12 @@ read -r x1 y1 < <(geometry)
 x0=$x1 y0=$y1
 at 60 56 && xdotool mousedown 1 && pause
 xdotool mousemove --sync $((x0 + 100)) $((y0 + 80)) && pause
-xdotool mouseup 1 && pause
+xdotool mouseup 1 && sleep 0.5
 read -r x1 y1 < <(geometry)
 [ "$x1 $y1" = "$x0 $y0" ] || fail "a press on a label dragged the window to $x1,$y1"
 
 at 280 12 && pause && xdotool click 1
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.05
 done

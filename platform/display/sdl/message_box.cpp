@@ -147,35 +147,31 @@ class BoxWindow {
     const int h = picture.height() * scale;
     window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
-    if (window_ == nullptr) {
-      return;
+    if (window_ != nullptr) {
+      SDL_RaiseWindow(window_);
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) {
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (renderer_ != nullptr) {
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING,
-                                   picture.width(), picture.height());
-    }
-    SDL_RaiseWindow(window_);
   }
   ~BoxWindow() {
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
   }
   BoxWindow(const BoxWindow&) = delete;
   BoxWindow& operator=(const BoxWindow&) = delete;
 
-  bool ok() const { return texture_ != nullptr; }
+  bool ok() const { return window_ != nullptr; }
   Uint32 id() const { return SDL_GetWindowID(window_); }
 
   void Present() {
-    SDL_UpdateTexture(texture_, nullptr, picture_.pixels(), picture_.width() * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(picture_.pixels()), picture_.width(), picture_.height(), 32,
+        picture_.width() * 4, SDL_PIXELFORMAT_XBGR8888);
+    if (target != nullptr && frame != nullptr) {
+      SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
+      SDL_Rect dst{0, 0, picture_.width() * scale_, picture_.height() * scale_};
+      SDL_BlitScaled(frame, nullptr, target, &dst);
+      SDL_UpdateWindowSurface(window_);
+    }
+    if (frame != nullptr) SDL_FreeSurface(frame);
   }
 
   bool OnButton(int physicalX, int physicalY) const {
@@ -187,8 +183,6 @@ class BoxWindow {
   BoxPicture& picture_;
   int scale_;
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
 };
 
 }  // namespace

@@ -30,6 +30,9 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
     if (why != nullptr) *why = SDL_GetError();
     return nullptr;
   }
+  // Frames go to the window system as they are (shared memory images on X11): no OpenGL, whose
+  // driver threads and memory a 311 x 195 window does not need.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Presses on an inactive window still reach it: the drag starts with the first press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
