@@ -36,6 +36,8 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
+// The caption goes to the text engine as UTF-8, never through an 8-bit code page, so no
+// character (Persian included) is lost.
 void DrawAt(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect, gdi::COLORREF color) {
   gdi::SetTextColor(dc, color);
   gdi::RECT r = rect;

@@ -145,5 +145,37 @@ TEST_F(StylesTest, GlossGradientBoldCaptionOnlyInTheUpLookOfADefaultButton) {
   EXPECT_EQ(ink(), pressedDefault);
 }
 
+TEST_F(StylesTest, OnlySomeLooksDrawTheDottedFocusRectangle) {
+  VemoXPButton& b = HostWithOther();
+  b.SetCaption("");
+  const auto border = [&] {
+    const gdi::RECT f = b.State().rcFocus;
+    std::vector<gdi::COLORREF> out;
+    for (int x = f.left; x < f.right; ++x) {
+      out.push_back(Pixel(x, f.top));
+      out.push_back(Pixel(x, f.bottom - 1));
+    }
+    for (int y = f.top; y < f.bottom; ++y) {
+      out.push_back(Pixel(f.left, y));
+      out.push_back(Pixel(f.right - 1, y));
+    }
+    return out;
+  };
+  const struct {
+    std::int32_t type;
+    bool dotted;
+  } cases[] = {{3, false}, {4, false}, {14, true}, {0, false}};
+  for (const auto& c : cases) {
+    b.SetButtonType(c.type);
+    other_->SetFocus();
+    const std::vector<gdi::COLORREF> unfocused = border();
+    site_->SetFocus();
+    EXPECT_EQ(border() != unfocused, c.dotted) << c.type;
+    b.SetShowFocusRect(false);
+    EXPECT_EQ(border(), unfocused) << c.type << " without ShowFocusRect";
+    b.SetShowFocusRect(true);
+  }
+}
+
 }  // namespace
 }  // namespace vemo
