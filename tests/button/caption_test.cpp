@@ -164,5 +164,40 @@ TEST_F(CaptionTest, APressedFaceIsTheEffectBaseWhileItsCaptionIsDrawn) {
   EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));
 }
 
+TEST_F(CaptionTest, EffectBaseColourByLookAndState) {
+  const struct {
+    std::int32_t type, scheme;
+    std::uint8_t lastState;
+    bool over;
+    gdi::COLORREF base;
+  } cases[] = {
+      {9, 1, 0, true, 0x00AAAA},   // hovered selection look: the light accent
+      {9, 2, 0, true, 0x808080},   // ... but not in the custom scheme
+      {9, 1, 2, true, 0x808080},   // ... nor while pressed
+      {9, 1, 0, false, 0x808080},  // ... nor unhovered
+      {3, 1, 0, false, 0x909090},  {4, 2, 2, true, 0x909090},
+      {14, 1, 0, false, 0x909090}, {1, 1, 0, true, 0x808080},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.type << " " << c.scheme << " " << int{c.lastState});
+    Canvas actual(75, 23), expected(75, 23);
+    ButtonState s = Laid(actual, 75, 23, "Wg");
+    s.specialEffect = 3;
+    s.buttonType = c.type;
+    s.colorScheme = c.scheme;
+    s.lastState = c.lastState;
+    s.isOver = c.over;
+    s.clrSelectLight = 0x00AAAA;
+    DrawCaptionEffect(actual.dc(), s, s.rcCaption);
+    gdi::SelectObject(expected.dc(), font_->Handle());
+    gdi::RECT shadow = s.rcCaption;
+    gdi::OffsetRect(&shadow, 1, 1);
+    gdi::SetTextColor(expected.dc(), ShiftColor(c.base, -40, false, false));
+    gdi::DrawText(expected.dc(), s.caption, &shadow,
+                  gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK);
+    EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));
+  }
+}
+
 }  // namespace
 }  // namespace vemo

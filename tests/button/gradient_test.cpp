@@ -4,6 +4,9 @@
 
 #include "button/paint/gradient.h"
 
+#include "button/paint/color.h"
+#include "tests/button/canvas.h"
+
 namespace vemo {
 namespace {
 
@@ -23,6 +26,28 @@ TEST(GradientAmount, SinglePrecisionStepHalvesToEven) {
   EXPECT_EQ(std::vector<std::int32_t>(tall.begin(), tall.begin() + 4),
             (std::vector<std::int32_t>{-3, -7, -10, -14}));
   EXPECT_EQ(tall.back(), -58);
+}
+
+TEST(FillGradient, RowsInBothDirections) {
+  constexpr gdi::COLORREF kBase = 0x808080, kUntouched = 0x123456;
+  const auto shade = [](std::int32_t amount) { return ShiftColor(kBase, amount, true, false); };
+  const struct {
+    GradientDirection direction;
+    std::vector<gdi::COLORREF> rows;
+  } cases[] = {
+      {GradientDirection::TopToBottom, {kUntouched, shade(-1), shade(-2), shade(-3)}},
+      {GradientDirection::BottomToTop, {shade(-4), shade(-3), shade(-2), shade(-1)}},
+  };
+  for (const auto& c : cases) {
+    test::Canvas canvas(3, 4, kUntouched);
+    FillGradient(canvas.dc(), 3, 4, kBase, 4, true, false, c.direction);
+    std::vector<gdi::COLORREF> rows;
+    for (int y = 0; y < 4; ++y) {
+      rows.push_back(canvas.At(0, y));
+      EXPECT_EQ(canvas.At(2, y), canvas.At(0, y));  // whole rows
+    }
+    EXPECT_EQ(rows, c.rows);
+  }
 }
 
 }  // namespace
