@@ -108,8 +108,14 @@ const std::map<std::string, Setter>& Setters() {
        [](VemoXPButton& b, const std::string& v) {
          // NAME or NAME,SIZE: a new font object replaces the control's.
          const std::size_t comma = v.find(',');
-         const float size = comma == std::string::npos ? (b.Font() ? b.Font()->Size() : 8.25f)
-                                                       : std::stof(v.substr(comma + 1));
+         float size = b.Font() ? b.Font()->Size() : 8.25f;
+         if (comma != std::string::npos) {
+           try {
+             size = std::stof(v.substr(comma + 1));
+           } catch (const std::exception&) {
+             throw UsageError{fmt::format("not a font size: {}", v.substr(comma + 1))};
+           }
+         }
          b.SetFont(forms::Font::Create(v.substr(0, comma), size));
        }},
       {"fontbold", [](VemoXPButton& b, const std::string& v) { b.SetFontBold(ParseBool(v)); }},
