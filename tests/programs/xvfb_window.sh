@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calculator in a real window on a private X server, driven by real input events: type the
-# coefficients, solve, drag the window by its background, close it with its own button. The last
-# frame must match a headless run of the same steps pixel for pixel.
+# coefficients, solve, copy and paste through the clipboard, drag the window by its background,
+# close it with its own button. The last frame must match a headless run of the same steps pixel
+# for pixel.
 set -euo pipefail
 bin=${1:?usage: xvfb_window.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
@@ -85,6 +86,10 @@ at 80 97 && xdotool click 1 && pause && xdotool type --delay 30 -- "-3" && pause
 at 80 121 && xdotool click 1 && pause && xdotool type --delay 30 "2" && pause
 at 80 164 && xdotool click 1 && pause
 
+# Through the clipboard: copy A, paste it after the root of delta (Text7 at (160, 136), 70 x 19).
+at 80 73 && xdotool click 1 && pause && xdotool key ctrl+a ctrl+c && pause
+at 195 145 && xdotool click 1 && pause && xdotool key End ctrl+v && pause
+
 # Drag by the background (right button, which drags as well as the left one).
 at 150 12 && xdotool mousedown 3 && pause
 for step in 1 2 3 4; do
@@ -124,6 +129,11 @@ type Text1 -3
 click Text3
 type Text3 2
 click VemoXPButton1
+click Text2
+key Ctrl+A Ctrl+C
+click Text7
+key End Ctrl+V
+expect Text7 11
 move 150 12
 wait 100
 down right
