@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# quadcalc --solve: the exact lines for the usual outcomes, values that begin with "-" or are empty.
+# quadcalc from the command line: --solve prints its exact lines (also for values that begin with
+# "-" or are empty); --script returns its status; without a display it runs the demonstration.
 set -euo pipefail
 bin=${1:?usage: quadcalc_cli.sh BIN_DIR}
-quadcalc="$bin/quadcalc"
+quadcalc="$(cd "$bin" && pwd)/quadcalc"
 failures=0
 tab=$'\t'
 
@@ -64,5 +65,38 @@ if ! "$quadcalc" --solve 1 2 >/dev/null 2>&1; then :; else
   failures=$((failures + 1))
 fi
 
-[ "$failures" -eq 0 ] && echo "quadcalc --solve: all cases pass"
+# --script from standard input: its status is the program's, its dump goes to standard output.
+script=$'type Text2 1\ntype Text1 -3\ntype Text3 2\nclick VemoXPButton1\nexpect Text5 2'
+if ! "$quadcalc" --headless --script - <<<"$script" >/dev/null 2>&1; then
+  echo "FAIL: a passing script did not exit 0"
+  failures=$((failures + 1))
+fi
+status=0
+"$quadcalc" --headless --script - <<<$'expect Text4 nothing' >/dev/null 2>&1 || status=$?
+if [ "$status" -ne 1 ]; then
+  echo "FAIL: a failed expect exited $status, not 1"
+  failures=$((failures + 1))
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+# Without a display: one line says so, the demonstration solves 1, -3, 2 and leaves a screenshot.
+if ! (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY "$quadcalc" >out.txt 2>err.txt); then
+  echo "FAIL: quadcalc without a display exited with an error"
+  failures=$((failures + 1))
+fi
+grep -q "no display" "$tmp/err.txt" || { echo "FAIL: no word about the missing display"; failures=$((failures + 1)); }
+grep -q "^Text5${tab}2$" "$tmp/out.txt" || { echo "FAIL: the demonstration printed no roots"; failures=$((failures + 1)); }
+[ "$(head -c 4 "$tmp/quadcalc-headless.png" | od -An -c | tr -d ' ')" = "211PNG" ] ||
+  { echo "FAIL: no quadcalc-headless.png"; failures=$((failures + 1)); }
+
+# A broken form file is refused with a message and a non-zero status.
+echo '{"form": {"clientWidth": "wide"}}' >"$tmp/broken.json"
+if "$quadcalc" --headless --form "$tmp/broken.json" --script /dev/null >/dev/null 2>"$tmp/form.err"; then
+  echo "FAIL: a broken form file was accepted"
+  failures=$((failures + 1))
+fi
+grep -q "broken.json" "$tmp/form.err" || { echo "FAIL: the form error does not name the file"; failures=$((failures + 1)); }
+
+[ "$failures" -eq 0 ] && echo "quadcalc: all command-line cases pass"
 exit $((failures > 0))
