@@ -1,0 +1,114 @@
+// The vemo-render command line, as outside checks use it.
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Tool() {
+  return fs::read_symlink("/proc/self/exe").parent_path() / "vemo-render";
+}
+
+struct RenderResult {
+  int status = -1;
+  std::map<std::string, std::string> fields;
+};
+
+RenderResult Render(const std::string& arguments) {
+  RenderResult run;
+  const std::string command = Tool().string() + " " + arguments + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  std::string output;
+  std::array<char, 4096> buffer{};
+  while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+    output.append(buffer.data(), n);
+  run.status = pclose(pipe);
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t tab = line.find('\t');
+    if (tab != std::string::npos) run.fields[line.substr(0, tab)] = line.substr(tab + 1);
+  }
+  return run;
+}
+
+class VemoRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!fs::exists(Tool())) GTEST_SKIP() << "vemo-render is not built next to the tests";
+    out_ = fs::temp_directory_path() / ("vemo-render-test-" + std::to_string(getpid()) + ".png");
+  }
+  void TearDown() override { fs::remove(out_); }
+  fs::path out_;
+};
+
+TEST_F(VemoRenderTest, DumpsTheStateReachedThroughInput) {
+  const struct {
+    const char* state;
+    const char* lastState;
+    const char* isOver;
+  } cases[] = {{"normal", "0", "False"},
+               {"hover", "0", "True"},
+               {"pressed", "2", "True"},
+               {"disabled", "0", "False"}};
+  for (const auto& c : cases) {
+    const RenderResult run = Render("--size 97x25 --set ButtonType=3 --set ColorScheme=3 --state " +
+                                    std::string(c.state) + " --dump --out " + out_.string());
+    ASSERT_EQ(run.status, 0) << c.state;
+    EXPECT_EQ(run.fields.at("lastState"), c.lastState) << c.state;
+    EXPECT_EQ(run.fields.at("isOver"), c.isOver) << c.state;
+    EXPECT_EQ(run.fields.at("clrFace"), "0xC0C0C0");
+    EXPECT_EQ(run.fields.at("rcFocus"), "4,4,93,21");
+  }
+}
+
+TEST_F(VemoRenderTest, PropertiesInOrderAndTheirValueForms) {
+  const RenderResult run = Render(
+      "--size 60x20 --set ColorScheme=2 --set BackColor=123 --set BackColor=0x00FF00 "
+      "--set 'ForeColor=&HFF' --set SoftBevel=True --focus --dump --out " +
+      out_.string());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.fields.at("clrFace"), "0x00FF00");  // the last write wins
+  EXPECT_EQ(run.fields.at("clrText"), "0x0000FF");
+  EXPECT_EQ(run.fields.at("hasFocus"), "True");
+}
+
+TEST_F(VemoRenderTest, ThePictureIsTransparentOutsideTheWindowShape) {
+  ASSERT_EQ(Render("--size 20x10 --set ButtonType=3 --out " + out_.string()).status, 0);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(out_.c_str()),
+                                                                       SDL_FreeSurface);
+  ASSERT_NE(image, nullptr);
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+      SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  ASSERT_EQ(rgba->w, 20);
+  ASSERT_EQ(rgba->h, 10);
+  const auto alpha = [&](int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    return row[x * 4 + 3];
+  };
+  EXPECT_EQ(alpha(0, 0), 0);  // a cut corner
+  EXPECT_EQ(alpha(1, 0), 0);
+  EXPECT_EQ(alpha(19, 9), 0);
+  EXPECT_EQ(alpha(2, 0), 255);
+  EXPECT_EQ(alpha(10, 5), 255);
+}
+
+TEST_F(VemoRenderTest, UsageErrors) {
+  for (const char* args : {"--size 20x10 --set Nope=1", "--size 20x10 --set ButtonType=abc",
+                           "--size 0x10", "--size 20x10 --set Version=1"}) {
+    const RenderResult run = Render(std::string(args) + " --out " + out_.string());
+    EXPECT_NE(run.status, 0) << args;
+  }
+}
+
+}  // namespace
