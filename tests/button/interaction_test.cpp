@@ -213,5 +213,27 @@ TEST_F(InteractionTest, AmbientChangesRepaintExceptTheCustomScheme) {
   EXPECT_EQ(b.State().clrFace, face);
 }
 
+TEST_F(InteractionTest, TheAccessKeyClicksAndFlipsAToggle) {
+  VemoXPButton& b = Host();
+  b.SetCaption("&Go");
+  b.SetCheckBoxBehaviour(true);
+  TakeLog();
+  session_.Screen().TapKey(forms::kKeyA + ('G' - 'A'), forms::kAltMask);
+  session_.Screen().Process();
+  EXPECT_EQ(TakeLog(), (Log{"Click"}));
+  EXPECT_TRUE(b.Value());
+  EXPECT_EQ(b.State().lastButton, 1);
+}
+
+TEST_F(InteractionTest, ACharacterKeyRaisesKeyPressOnly) {
+  VemoXPButton& b = Host();
+  b.SetCaption("Go");
+  TakeLog();
+  session_.Screen().TypeText("x");
+  session_.Screen().Process();
+  EXPECT_EQ(TakeLog(), (Log{"KeyDown 88", "KeyPress 120", "KeyUp 88"}));
+  EXPECT_EQ(b.State().lastState, 0);
+}
+
 }  // namespace
 }  // namespace vemo
