@@ -116,7 +116,8 @@ void TextBox::SetSelection(std::size_t anchor, std::size_t caret) {
   // Only grapheme boundaries are caret positions.
   const auto& stops = Stops();
   const auto snap = [&](std::size_t offset) {
-    std::size_t best = 0;
+    if (offset < stops.front().offset || offset > stops.back().offset) return offset;
+    std::size_t best = stops.front().offset;
     for (const gdi::CaretStop& s : stops) {
       if (s.offset <= offset) best = std::max(best, s.offset);
     }
@@ -136,15 +137,32 @@ void TextBox::TextChanged() {
   Change.Raise();
 }
 
+std::pair<std::size_t, std::size_t> TextBox::LayoutWindow() const {
+  constexpr std::size_t kWhole = 4096, kHalf = 2048;
+  if (text_.size() <= kWhole) return {0, text_.size()};
+  std::size_t start = caret_ > kHalf ? caret_ - kHalf : 0;
+  std::size_t end = std::min(start + kWhole, text_.size());
+  const auto continuation = [&](std::size_t i) {
+    return i < text_.size() && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80;
+  };
+  while (start > 0 && continuation(start)) --start;
+  while (continuation(end)) ++end;
+  return {start, end};
+}
+
 const std::vector<gdi::CaretStop>& TextBox::Stops() {
-  if (!stopsValid_) {
+  const auto [start, end] = LayoutWindow();
+  if (!stopsValid_ || start != windowStart_ || end != windowEnd_) {
+    windowStart_ = start;
+    windowEnd_ = end;
     const gdi::HGDIOBJ old = gdi::SelectObject(dc_, Font()->Handle());
-    stops_ = gdi::GetCaretStops(dc_, text_, rtl_);
+    stops_ = gdi::GetCaretStops(dc_, std::string_view(text_).substr(start, end - start), rtl_);
     if (old) gdi::SelectObject(dc_, old);
+    for (gdi::CaretStop& stop : stops_) stop.offset += start;
     std::sort(stops_.begin(), stops_.end(),
               [](const gdi::CaretStop& a, const gdi::CaretStop& b) { return a.offset < b.offset; });
-    if (stops_.empty() || stops_.front().offset != 0) stops_.insert(stops_.begin(), {0, 0});
-    if (stops_.back().offset != text_.size()) stops_.push_back({text_.size(), 0});
+    if (stops_.empty() || stops_.front().offset != start) stops_.insert(stops_.begin(), {start, 0});
+    if (stops_.back().offset != end) stops_.push_back({end, 0});
     stopsValid_ = true;
   }
   return stops_;
@@ -161,6 +179,11 @@ std::size_t TextBox::Neighbour(std::size_t offset, bool forward) {
   std::size_t best = 0;
   for (const gdi::CaretStop& s : stops) {
     if (s.offset < offset) best = s.offset;
+  }
+  // Before the laid-out window (a very long text): one code point back.
+  if (offset > 0 && offset <= stops.front().offset) {
+    best = offset - 1;
+    while (best > 0 && (static_cast<unsigned char>(text_[best]) & 0xC0) == 0x80) --best;
   }
   return best;
 }
@@ -371,7 +394,9 @@ void TextBox::Paint(gdi::HDC dc) {
   const gdi::COLORREF fore = Enabled() ? Resolve(ForeColor(), gdi::COLOR_WINDOWTEXT)
                                        : gdi::GetSysColor(gdi::COLOR_GRAYTEXT);
   const gdi::COLORREF oldColor = gdi::SetTextColor(dc, fore);
-  gdi::DrawText(dc, text_, &line, format);
+  const std::string_view shown =
+      std::string_view(text_).substr(windowStart_, windowEnd_ - windowStart_);
+  gdi::DrawText(dc, shown, &line, format);
 
   if (HasFocus() && SelLength() > 0) {
     // The selected graphemes, each between its two caret stops, in highlight colours.
@@ -390,7 +415,7 @@ void TextBox::Paint(gdi::HDC dc) {
     Fill(dc, {0, 0, w, h}, gdi::GetSysColor(gdi::COLOR_HIGHLIGHT));
     gdi::SetTextColor(dc, gdi::GetSysColor(gdi::COLOR_HIGHLIGHTTEXT));
     line = {textOriginX_, textTop, textOriginX_ + lineW + 1, textTop + tm.tmHeight};
-    gdi::DrawText(dc, text_, &line, format);
+    gdi::DrawText(dc, shown, &line, format);
     gdi::DeleteObject(selection);
     gdi::SelectClipRgn(dc, {});
   }

@@ -79,8 +79,12 @@ class TextBox : public Control {
   bool dragging_ = false;
   int scroll_ = 0;  // pixels of text scrolled out at the start side
   HWND hwnd_;
+  // The laid-out part of the text: all of it, or for a very long text a window around the
+  // caret (a line wider than any screen needs no more, and layout grows with its length).
+  std::pair<std::size_t, std::size_t> LayoutWindow() const;
   std::vector<gdi::CaretStop> stops_;
   bool stopsValid_ = false;
+  std::size_t windowStart_ = 0, windowEnd_ = 0;
   int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
   std::vector<std::uint32_t> image_;
   std::int32_t imageW_ = 0, imageH_ = 0;

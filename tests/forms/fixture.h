@@ -11,6 +11,7 @@
 
 #include "platform/display/headless/host.h"
 #include "platform/forms/application.h"
+#include "platform/forms/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/user_control.h"
 
