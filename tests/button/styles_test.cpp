@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "button/paint/color.h"
 #include "button/paint/gradient.h"
 #include "tests/button/button_fixture.h"
@@ -28,8 +32,24 @@ class StylesTest : public test::ButtonFixture {
       for (int x = r.left; x < r.right; ++x) ink += Pixel(x, y) != background ? 1 : 0;
     return ink;
   }
+  std::vector<std::string> Picture(const std::map<gdi::COLORREF, char>& legend) const {
+    std::vector<std::string> rows;
+    for (int y = 0; y < button_->State().ctlHeight; ++y) {
+      std::string row;
+      for (int x = 0; x < button_->State().ctlWidth; ++x) {
+        const auto it = legend.find(Pixel(x, y));
+        row += it == legend.end() ? '?' : it->second;
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  }
   forms::TextBox* other_ = nullptr;
 };
+
+// The classic scheme's fixed palette.
+const std::map<gdi::COLORREF, char> kClassic = {
+    {0xC0C0C0, 'F'}, {0xDFDFDF, 'L'}, {0xFFFFFF, 'H'}, {0x808080, 'S'}, {0x000000, 'D'}};
 
 TEST_F(StylesTest, WindowsXPGradientRows) {
   VemoXPButton& b = HostWithOther();
@@ -175,6 +195,74 @@ TEST_F(StylesTest, OnlySomeLooksDrawTheDottedFocusRectangle) {
     EXPECT_EQ(border(), unfocused) << c.type << " without ShowFocusRect";
     b.SetShowFocusRect(true);
   }
+}
+
+TEST_F(StylesTest, CutCornerBevelStrokes) {
+  VemoXPButton& b = HostWithOther(10, 8);
+  b.SetCaption("");
+  b.SetColorScheme(3);
+  b.SetButtonType(4);
+  EXPECT_EQ(Picture(kClassic), (std::vector<std::string>{
+                                   "DDDDDDDDDD",
+                                   "DDFLLLLFDD",
+                                   "DFHHHHHFSD",
+                                   "DLHHLLLFSD",
+                                   "DLHLLLFFSD",
+                                   "DFFFFFFSSD",
+                                   "DDSSSSSSDD",
+                                   "DDDDDDDDDD",
+                               }));
+  // Pressed: nested dark frames; P the pressed face, K and M darker shadows.
+  MoveTo(5, 4);
+  Press();
+  std::map<gdi::COLORREF, char> pressed = kClassic;
+  pressed[0x707070] = 'P';
+  pressed[0x404040] = 'K';
+  pressed[0x606060] = 'M';
+  EXPECT_EQ(Picture(pressed), (std::vector<std::string>{
+                                  "DDDDDDDDDD",
+                                  "DDKKKKKSDD",
+                                  "DKKMMMMSMD",
+                                  "DKMMPPPSPD",
+                                  "DKMPPPSSPD",
+                                  "DSSSSSSSMD",
+                                  "DDMPPPPMDD",
+                                  "DDDDDDDDDD",
+                              }));
+  EXPECT_EQ(b.State().clrFaceLight, 0xF0F0F0u);
+}
+
+TEST_F(StylesTest, GlossGradientHoveredAndPressedStrokes) {
+  VemoXPButton& b = HostWithOther(10, 8);
+  b.SetCaption("");
+  b.SetColorScheme(3);
+  b.SetButtonType(14);
+  std::map<gdi::COLORREF, char> legend = kClassic;
+  legend[0x4E4E4E] = 'O';  // outer frame
+  legend[0xB7B7B7] = 'I';  // inner frame, pressed face
+  legend[0x505050] = 'Q';  // pressed outer frame
+  MoveTo(5, 4);            // hovered: a flat light face under the highlight bars
+  EXPECT_EQ(Picture(legend), (std::vector<std::string>{
+                                 "OOOOOOOOOO",
+                                 "OIIIIIIIIO",
+                                 "OIHHHHHHIO",
+                                 "OIHHHHHHIO",
+                                 "OIHHLLLLIO",
+                                 "OIHHLLLLIO",
+                                 "OIIIIIIIIO",
+                                 "OOOOOOOOOO",
+                             }));
+  Press();
+  EXPECT_EQ(Picture(legend), (std::vector<std::string>{
+                                 "QQQQQQQQQQ",
+                                 "QIIIIIIIIQ",
+                                 "QIIIIIIIHQ",
+                                 "QIIIIIIIHQ",
+                                 "QIIIIIIIHQ",
+                                 "QIIIIIIIHQ",
+                                 "QIHHHHHHHQ",
+                                 "QQQQQQQQQQ",
+                             }));
 }
 
 }  // namespace
