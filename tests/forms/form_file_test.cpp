@@ -1,0 +1,246 @@
+// Form files: the round trip, unknown keys, pictures beside the file, and every kind of bad file.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/forms/control_registry.h"
+#include "platform/forms/form_file.h"
+#include "tests/forms/fixture.h"
+
+namespace formstest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A user control that keeps its properties in a bag of its own.
+class BagControl : public forms::UserControl {
+ public:
+  void OnReadProperties(const forms::PropertyBag& bag) override {
+    kind = bag.ReadInt32("BTYPE", 2);
+    caption = bag.ReadString("TX", "");
+    back = bag.ReadColor("BCOL", 0);
+    picture = bag.ReadPicture("PICN", nullptr);
+    SetSurfaceFont(bag.ReadFont("FONT", SurfaceFont()));
+  }
+  void OnWriteProperties(forms::PropertyBag& bag) override {
+    bag.WriteInt32("BTYPE", kind);
+    bag.WriteString("TX", caption);
+    bag.WriteColor("BCOL", back);
+    bag.WritePicture("PICN", picture);
+    bag.WriteFont("FONT", SurfaceFont());
+  }
+  std::int32_t kind = 0;
+  std::string caption;
+  std::uint32_t back = 0;
+  forms::PicturePtr picture;
+};
+
+class FormFileTest : public ::testing::Test {
+ protected:
+  FormFileTest() {
+    screen.Attach();
+    forms::RegisterUserControl("BagControl", [] { return std::make_unique<BagControl>(); });
+    dir = fs::path(::testing::TempDir()) /
+          ("form_file_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "pics");
+    std::vector<std::uint32_t> pixels(4 * 3, gdi::RGB(200, 10, 10));
+    forms::SavePng({pixels.data(), 4, 3, 4}, dir / "pics" / "face.png");
+  }
+  ~FormFileTest() override { fs::remove_all(dir); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name, std::ios::binary) << text;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(dir / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The message of the load's failure, "" when it loaded.
+  std::string LoadError(forms::Form& form, const std::string& text) {
+    Write("bad.json", text);
+    try {
+      forms::LoadForm(form, dir / "bad.json");
+    } catch (const forms::RuntimeError& e) {
+      EXPECT_EQ(e.Number(), forms::kErrFormFile) << e.what();
+      return e.what();
+    }
+    return "";
+  }
+
+  display::headless::HeadlessDisplay screen;
+  fs::path dir;
+};
+
+constexpr const char* kForm = R"({
+  "form": { "caption": "ماشين حساب", "clientWidth": 4665, "clientHeight": 2925,
+            "picture": "pics/face.png", "designerNote": "kept" },
+  "controls": [
+    { "kind": "TextBox", "name": "Text1", "left": 480, "top": 1320, "width": 1455,
+      "height": 285, "tabIndex": 0, "toolTipText": "x ضريب ", "futureFlag": [1, 2] },
+    { "kind": "Label", "name": "Label1", "left": 3600, "top": 1680, "width": 255, "height": 255,
+      "caption": "دلتا", "alignment": "right", "foreColor": "0x8000000E",
+      "font": { "name": "Tahoma", "size": 8.25, "charset": 178 } },
+    { "kind": "TextBox", "name": "Text6", "left": 190, "top": 360, "width": 4215, "height": 285,
+      "text": "وضعيت", "enabled": false, "alignment": "right", "rightToLeft": true },
+    { "kind": "BagControl", "name": "VemoXPButton1", "left": 480, "top": 2280, "width": 1455,
+      "height": 375, "tabIndex": 14,
+      "properties": { "BTYPE": 3, "TX": "حل معادله", "BCOL": { "color": "0xFFFFFF" },
+                      "PICN": { "picture": "pics/face.png" },
+                      "FONT": { "font": { "name": "Tahoma", "size": 8.25, "charset": 178 } } } }
+  ]
+})";
+
+TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
+  Write("form1.json", kForm);
+  forms::Form first("Form1");
+  forms::LoadForm(first, dir / "form1.json");
+  EXPECT_EQ(first.Caption(), "ماشين حساب");
+  EXPECT_EQ(first.ClientPixelWidth(), 311);
+  ASSERT_NE(first.Picture(), nullptr);
+  EXPECT_EQ(first.Picture()->PixelWidth(), 4);
+  auto& button =
+      dynamic_cast<BagControl&>(first.Get<forms::UserControlSite>("VemoXPButton1").Object());
+  EXPECT_EQ(button.kind, 3);
+  EXPECT_EQ(button.caption, "حل معادله");
+  EXPECT_EQ(button.back, 0xFFFFFFu);
+  ASSERT_NE(button.picture, nullptr);
+  EXPECT_EQ(button.picture->Width(), 106) << "4 pixels in HIMETRIC";
+  EXPECT_EQ(button.SurfaceFont()->Charset(), 178);
+  EXPECT_FALSE(first.Get<forms::TextBox>("Text6").Enabled());
+  EXPECT_EQ(first.Get<forms::Label>("Label1").GetAlignment(), forms::Alignment::Right);
+
+  forms::SaveForm(first, dir / "saved.json");
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(entry.path().extension() == ".tmp", false) << "no temporary file is left";
+  }
+  const std::string saved = Read("saved.json");
+  EXPECT_NE(saved.find("designerNote"), std::string::npos) << "unknown form keys kept";
+  EXPECT_NE(saved.find("futureFlag"), std::string::npos) << "unknown control keys kept";
+  EXPECT_NE(saved.find("\"pics/face.png\""), std::string::npos) << "pictures stay relative";
+
+  forms::Form second("Form1");
+  forms::LoadForm(second, dir / "saved.json");
+  ASSERT_EQ(second.Controls().size(), first.Controls().size());
+  for (std::size_t i = 0; i < first.Controls().size(); ++i) {
+    const forms::Control& a = *first.Controls()[i];
+    const forms::Control& b = *second.Controls()[i];
+    EXPECT_EQ(a.Name(), b.Name());
+    EXPECT_EQ(a.PixelRect(), b.PixelRect()) << a.Name();
+    EXPECT_EQ(a.TabIndex(), b.TabIndex()) << a.Name();
+    EXPECT_EQ(a.Enabled(), b.Enabled()) << a.Name();
+    EXPECT_EQ(a.ScriptText(), b.ScriptText()) << a.Name();
+    EXPECT_EQ(a.ToolTipText(), b.ToolTipText()) << a.Name();
+    EXPECT_EQ(a.ForeColor(), b.ForeColor()) << a.Name();
+  }
+  auto& again =
+      dynamic_cast<BagControl&>(second.Get<forms::UserControlSite>("VemoXPButton1").Object());
+  EXPECT_EQ(again.caption, "حل معادله");
+  EXPECT_EQ(again.back, 0xFFFFFFu);
+  EXPECT_TRUE(again.SurfaceFont()->SameAs(*button.SurfaceFont()));
+  forms::SaveForm(second, dir / "saved2.json");
+  EXPECT_EQ(Read("saved2.json"), saved) << "a second round trip changes nothing";
+}
+
+TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
+  const struct {
+    std::string text;
+    std::vector<std::string> mentions;
+  } cases[] = {
+      {"{ \"controls\": [ ", {"bad.json", "not valid JSON"}},
+      {R"({"controls": [{"kind": "TextBox", "name": "Text1", "left": "abc"}]})",
+       {"bad.json", "control 'Text1'", "key 'left'", "number"}},
+      {R"({"controls": [{"kind": "Gizmo", "name": "G1"}]})",
+       {"control 'G1'", "key 'kind'", "Gizmo"}},
+      {R"({"controls": [{"kind": "Label"}]})", {"control '#1'", "key 'name'"}},
+      {R"({"controls": [{"kind": "Label", "name": "A"}, {"kind": "Label", "name": "a"}]})",
+       {"control 'a'", "used twice"}},
+      {R"({"form": {"picture": "pics/missing.png"}})",
+       {"the form", "key 'picture'", "missing.png"}},
+      {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"PICN": {"picture": "../face.png"}}}]})",
+       {"control 'B'", "key 'PICN'", "leaves the form's folder"}},
+      {R"({"form": {"icon": "/etc/passwd"}})", {"key 'icon'", "relative"}},
+      {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"BTYPE": "three"}}]})",
+       {"control 'B'", "Type mismatch", "BTYPE"}},
+      {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"BCOL": {"color": "red"}}}]})",
+       {"control 'B'", "key 'BCOL'", "colour"}},
+      {R"({"controls": [{"kind": "Label", "name": "L", "font": {"size": 8}}]})",
+       {"control 'L'", "key 'font'"}},
+  };
+  // A picture outside the folder that would load if the path were followed.
+  std::vector<std::uint32_t> pixels(4, 0);
+  forms::SavePng({pixels.data(), 2, 2, 2}, dir.parent_path() / "face.png");
+  for (const auto& c : cases) {
+    forms::Form form("Form1");
+    const std::string message = LoadError(form, c.text);
+    ASSERT_FALSE(message.empty()) << c.text;
+    for (const std::string& part : c.mentions) {
+      EXPECT_NE(message.find(part), std::string::npos) << message << "\n  should mention " << part;
+    }
+    EXPECT_TRUE(form.Controls().empty()) << "no half-loaded form: " << c.text;
+  }
+  fs::remove(dir.parent_path() / "face.png");
+}
+
+TEST_F(FormFileTest, AFailedSaveLeavesTheOldFile) {
+  Write("form1.json", kForm);
+  forms::Form form("Form1");
+  forms::LoadForm(form, dir / "form1.json");
+  // A picture made in memory has no file the form could refer to.
+  auto& button =
+      dynamic_cast<BagControl&>(form.Get<forms::UserControlSite>("VemoXPButton1").Object());
+  button.picture = forms::Picture::FromBitmap(gdi::CreateBitmap(2, 2, 1, 32, nullptr));
+  EXPECT_THROW(forms::SaveForm(form, dir / "form1.json"), forms::RuntimeError);
+  EXPECT_EQ(Read("form1.json"), kForm);
+  button.picture = nullptr;
+  form.SetPicture(nullptr);
+  try {
+    forms::SaveForm(form, dir / "no-such-folder" / "form1.json");
+    ADD_FAILURE() << "saved into a folder that does not exist";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), forms::kErrPathAccess);
+    EXPECT_NE(std::string(e.what()).find("no-such-folder"), std::string::npos);
+  }
+}
+
+TEST_F(FormFileTest, PicturesLoadByKind) {
+  std::vector<std::uint32_t> pixels(6 * 5, gdi::RGB(1, 2, 3));
+  forms::SavePng({pixels.data(), 6, 5, 6}, dir / "p.png");
+  const forms::PicturePtr png = forms::LoadPicture(dir / "p.png");
+  EXPECT_EQ(png->Type(), forms::kPicTypeBitmap);
+  EXPECT_EQ(png->PixelWidth(), 6);
+  EXPECT_EQ(png->Height(), 132);
+  // A 2 x 2 icon: a 32-bit image and its mask, as icon files hold them.
+  std::string ico("\0\0\1\0\1\0\2\2\0\0\1\0\x20\0", 14);
+  const std::uint32_t size = 40 + 16 + 8, offset = 22;
+  ico.append(reinterpret_cast<const char*>(&size), 4)
+      .append(reinterpret_cast<const char*>(&offset), 4);
+  const std::int32_t header[] = {40, 2, 4};
+  ico.append(reinterpret_cast<const char*>(header), 12);
+  ico.append("\1\0\x20\0", 4).append(24, '\0');
+  for (int i = 0; i < 4; ++i) ico.append("\x10\x20\x30\xFF", 4);
+  ico.append(8, '\0');
+  Write("i.ico", ico);
+  const forms::PicturePtr icon = forms::LoadPicture(dir / "i.ico");
+  EXPECT_EQ(icon->Type(), forms::kPicTypeIcon);
+  EXPECT_EQ(icon->PixelWidth(), 2);
+  Write("junk.png", "not a picture");
+  try {
+    forms::LoadPicture(dir / "junk.png");
+    ADD_FAILURE();
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), forms::kErrInvalidPicture);
+  }
+  try {
+    forms::LoadPicture(dir / "none.png");
+    ADD_FAILURE();
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), forms::kErrFileNotFound);
+  }
+}
+
+}  // namespace
+}  // namespace formstest
