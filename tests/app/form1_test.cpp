@@ -123,6 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
                     DragCase{"on a text box", {80, 73}, forms::kLeftButton, false},
                     DragCase{"on the solve button", {80, 164}, forms::kLeftButton, false}));
 
+TEST_F(Calculator, DragsAfterAMessageBox) {
+  Click("VemoXPButton1");
+  ASSERT_EQ(Messages(), std::vector<std::string>{"please Enter A number"});
+  const gdi::POINT start = Form().ScreenPosition();
+  MoveTo(ScreenPoint({150, 12}));
+  Press(forms::kRightButton);
+  MoveTo(ScreenPoint({190, 40}));
+  Release(forms::kRightButton);
+  EXPECT_EQ(Form().ScreenPosition(), (gdi::POINT{start.x + 40, start.y + 28}));
+}
+
 TEST_F(Calculator, MoveWithoutAPressDoesNotDrag) {
   const gdi::POINT start = Form().ScreenPosition();
   MoveTo(ScreenPoint({150, 12}));

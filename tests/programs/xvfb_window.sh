@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The calculator in a real window on a private X server, driven by real input events: type the
-# coefficients, solve, copy and paste through the clipboard, drag the window by its background,
-# close it with its own button. The last frame must match a headless run of the same steps pixel
-# for pixel.
+# The calculator in a real window on a private X server, driven by real input events: answer a
+# message box, type the coefficients, solve, copy and paste through the clipboard, drag the window
+# by its background, close it with its own button. The last frame must match a headless run of
+# the same steps pixel for pixel.
 set -euo pipefail
 bin=${1:?usage: xvfb_window.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
@@ -81,6 +81,21 @@ read -r x0 y0 < <(settled_geometry "356 286")
 # 97 x 19; the solve button at (32, 152), 97 x 25; the close button at (272, 4), 17 x 17.
 at() { xdotool mousemove --sync $((x0 + $1)) $((y0 + $2)); }
 pause() { sleep 0.15; }
+windows() { xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l; }
+
+# Solving with every box empty asks for A in a message box of its own, modal until Return.
+at 80 164 && xdotool click 1
+for _ in $(seq 60); do
+  [ "$(windows)" -eq 2 ] && break
+  sleep 0.05
+done
+[ "$(windows)" -eq 2 ] || fail "no message box window appeared"
+xdotool key Return
+for _ in $(seq 60); do
+  [ "$(windows)" -eq 1 ] && break
+  sleep 0.05
+done
+[ "$(windows)" -eq 1 ] || fail "the message box did not close on Return"
 at 80 73 && xdotool click 1 && pause && xdotool type --delay 30 "1" && pause
 at 80 97 && xdotool click 1 && pause && xdotool type --delay 30 -- "-3" && pause
 at 80 121 && xdotool click 1 && pause && xdotool type --delay 30 "2" && pause
@@ -122,6 +137,8 @@ app_pid=""
 
 # The same steps headless; the last frames must be the same pixels.
 cat >"$tmp/steps.txt" <<'STEPS'
+click VemoXPButton1
+expect MsgBox please Enter A number
 click Text2
 type Text2 1
 click Text1
@@ -158,4 +175,4 @@ cmp -s "$tmp/window.png" "$tmp/headless.png" || {
   cp "$tmp/window.png" "$tmp/headless.png" "${TMPDIR:-/tmp}/xvfb_window.failed/"
   fail "the window's last frame differs from the headless one (kept in ${TMPDIR:-/tmp}/xvfb_window.failed)"
 }
-echo "xvfb window: centred, solved, dragged, closed; frame matches the headless run"
+echo "xvfb window: centred; message box answered; solved; pasted; dragged; closed; frame matches headless"

@@ -132,7 +132,7 @@ class BoxPicture {
 class BoxWindow {
  public:
   BoxWindow(SDL_Window* owner, const std::string& title, BoxPicture& picture, int scale)
-      : picture_(picture), scale_(scale) {
+      : picture_(picture), scale_(scale), owner_(owner) {
     int ox = 0, oy = 0, ow = 0, oh = 0;
     if (owner != nullptr) {
       SDL_GetWindowPosition(owner, &ox, &oy);
@@ -153,6 +153,12 @@ class BoxWindow {
   }
   ~BoxWindow() {
     if (window_ != nullptr) SDL_DestroyWindow(window_);
+    // The keyboard goes back to the owner. Without a window manager it would go nowhere: the
+    // box took the focus when it was shown, and the focus does not revert from a closed window.
+    if (owner_ != nullptr) {
+      SDL_RaiseWindow(owner_);
+      SDL_SetWindowInputFocus(owner_);
+    }
   }
   BoxWindow(const BoxWindow&) = delete;
   BoxWindow& operator=(const BoxWindow&) = delete;
@@ -182,6 +188,7 @@ class BoxWindow {
  private:
   BoxPicture& picture_;
   int scale_;
+  SDL_Window* owner_;
   SDL_Window* window_ = nullptr;
 };
 
