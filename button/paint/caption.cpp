@@ -51,6 +51,11 @@ gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
 
 }  // namespace
 
+void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect,
+                     gdi::COLORREF color) {
+  DrawAt(dc, s, rect, color);
+}
+
 std::string AccessKeyOf(std::string_view caption) {
   if (CharacterCount(caption) < 2) return {};
   std::size_t amp = caption.find('&');

@@ -23,6 +23,9 @@ void LayoutCaption(gdi::HDC dc, ButtonState& s);
 // stays set on the surface.
 void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code);
 
+// The caption text alone at `rect` in `color`: no effect copies, no state recorded.
+void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect, gdi::COLORREF color);
+
 // The shadow or emboss copies that SpecialEffect asks for around `rect`.
 void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect);
 

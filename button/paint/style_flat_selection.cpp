@@ -1,0 +1,36 @@
+// ButtonType 9: flat, with a selection-coloured fill and outline while hovered and pressed.
+#include "button/paint/caption.h"
+#include "button/paint/palette.h"
+#include "button/paint/primitives.h"
+#include "button/paint/styles.h"
+
+namespace vemo {
+
+void PaintFlatSelection(PaintContext& ctx, Branch branch) {
+  ButtonState& s = ctx.s;
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  switch (branch) {
+    case Branch::Up:
+      if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, s.clrSelectLight, false);
+      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+      if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+      DrawFocus(ctx.dc, s);
+      break;
+    case Branch::Down:
+      // Dragged out while pressed, the fill goes and the outline stays.
+      if (s.isOver) {
+        const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Sh(s.clrSelectLight, -32)
+                                                                 : LightenColor(s.clrSelect, 128);
+        DrawRect(ctx.dc, 0, 0, w, h, fill, false);
+      }
+      DrawCaption(ctx.dc, s, 2);
+      DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+      DrawFocus(ctx.dc, s);
+      break;
+    case Branch::Disabled:
+      DrawCaption(ctx.dc, s, 4);
+      break;
+  }
+}
+
+}  // namespace vemo
