@@ -1,4 +1,7 @@
 // Form files: the round trip, unknown keys, pictures beside the file, and every kind of bad file.
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -240,6 +243,23 @@ TEST_F(FormFileTest, PicturesLoadByKind) {
   } catch (const forms::RuntimeError& e) {
     EXPECT_EQ(e.Number(), forms::kErrFileNotFound);
   }
+}
+
+TEST_F(FormFileTest, PngOutputIsTransparentOutsideTheMask) {
+  std::vector<std::uint32_t> pixels(3 * 2, gdi::RGB(10, 20, 30));
+  const gdi::HRGN mask = gdi::CreateRectRgn(1, 0, 2, 1);
+  forms::SavePng({pixels.data(), 3, 2, 3}, dir / "masked.png", mask);
+  gdi::DeleteObject(mask);
+  SDL_Surface* loaded = IMG_Load((dir / "masked.png").string().c_str());
+  ASSERT_NE(loaded, nullptr);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  ASSERT_NE(rgba, nullptr);
+  const auto* p = static_cast<const std::uint32_t*>(rgba->pixels);
+  const int stride = rgba->pitch / 4;
+  EXPECT_EQ(p[1], 0xFF000000u | gdi::RGB(10, 20, 30));
+  for (const int i : {0, 2, stride, stride + 1, stride + 2}) EXPECT_EQ(p[i] >> 24, 0u) << i;
+  SDL_FreeSurface(rgba);
 }
 
 }  // namespace

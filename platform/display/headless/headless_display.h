@@ -82,7 +82,6 @@ class HeadlessDisplay : public forms::Display {
   gdi::SIZE screen_;
   gdi::POINT cursor_;        // as of the last event taken by the runtime
   gdi::POINT queuedCursor_;  // as of the last event queued
-  std::int16_t held_ = 0;
   std::int16_t queuedHeld_ = 0;
   std::uint64_t now_ = 0;
   std::deque<forms::InputEvent> queue_;
