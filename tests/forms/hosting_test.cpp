@@ -14,8 +14,9 @@ TEST_F(FormTest, NewControlGetsInitPropertiesThenResizeThenShow) {
   session.Show();
   EXPECT_THAT(Take(), ElementsAre("Btn Initialize", "Btn InitProperties", "Btn Resize 100x30",
                                   "Btn Show", "Btn GotFocus"));
+  form().Hide();
   form().RemoveAllControls();
-  EXPECT_THAT(Take(), ElementsAre("Btn Terminate"));
+  EXPECT_THAT(Take(), ElementsAre("Btn Hide", "Btn Terminate"));
 }
 
 TEST_F(FormTest, StoredControlGetsReadPropertiesAndSavesWhenAsked) {
@@ -50,6 +51,31 @@ TEST_F(FormTest, SurfaceImageSurvivesAShrinkAndGrow) {
   c.SetHeightTwips(0);
   c.SetHeightTwips(150);
   EXPECT_EQ(gdi::GetPixel(c.hDC(), 3, 7), gdi::RGB(1, 2, 3));
+}
+
+TEST_F(FormTest, RefreshNowShowsTheSurfaceAtOnce) {
+  LoggingControl& c = AddLogging("Btn", 150, 150, 150, 150);  // pixels 10..19
+  session.Show();
+  const auto* window = screen().FindWindow(form().hWnd().value);
+  ASSERT_NE(window, nullptr);
+  gdi::SetPixelV(c.hDC(), 2, 3, gdi::RGB(9, 8, 7));
+  EXPECT_NE(window->pixels[13 * window->width + 12], gdi::RGB(9, 8, 7));
+  c.RefreshNow();
+  EXPECT_EQ(window->pixels[13 * window->width + 12], gdi::RGB(9, 8, 7));
+}
+
+TEST_F(FormTest, FormMovesAtOnceCentresAtStartAndMinimises) {
+  session.Show();
+  EXPECT_EQ(form().ScreenPosition(), (gdi::POINT{(1024 - 311) / 2, (768 - 195) / 2}));
+  const auto* window = screen().FindWindow(form().hWnd().value);
+  ASSERT_NE(window, nullptr);
+  form().SetTop(1500);
+  EXPECT_EQ(window->position.y, 100) << "each set applies before the next statement";
+  form().SetLeft(-150);
+  EXPECT_EQ(window->position.x, -10);
+  form().SetWindowState(forms::WindowState::Minimized);
+  EXPECT_TRUE(window->minimized);
+  EXPECT_FALSE(forms::WindowFromPoint({0, 110})) << "a minimised window is not under the cursor";
 }
 
 TEST_F(FormTest, AmbientReportsNameModeAndDefault) {
