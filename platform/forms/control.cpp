@@ -43,8 +43,9 @@ void Control::SetVisible(bool visible) {
 FontPtr Control::Font() const {
   if (font_) return font_;
   if (form_ != nullptr) return form_->Font();
-  static const FontPtr fallback = Font::Create();
-  return fallback;
+  // Kept to the end of the process: it must outlive every control, and the raster layer's tables.
+  static const FontPtr* fallback = new FontPtr(Font::Create());
+  return *fallback;
 }
 
 void Control::SetFont(FontPtr font) {

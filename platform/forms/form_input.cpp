@@ -142,10 +142,11 @@ void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shi
 
   // release
   buttons_ = static_cast<std::int16_t>(buttons_ & ~button);
-  const bool last = buttons_ == 0 && pressActive_;
+  // The capture ends with the last button, also one a control took without a press.
+  const bool last = buttons_ == 0;
+  const bool hadPress = pressActive_;
   Control* pressedOn = pressed_;
   if (last) {
-    // The capture ends with the last button, before the handlers run.
     pressActive_ = false;
     pressed_ = nullptr;
     ReleaseCapture();
@@ -159,7 +160,7 @@ void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shi
     float y = static_cast<float>(PixelsToTwips(client.y));
     MouseUp.Raise(b, s, x, y);
   }
-  if (!last) return;
+  if (!last || !hadPress) return;
   if (secondPress_) {
     secondPress_ = false;
     lastClickValid_ = false;

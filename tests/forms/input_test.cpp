@@ -108,6 +108,18 @@ TEST_F(InputTest, CaptureHoldsFromPressToReleaseAndAReleaseOutsideGivesNoClick) 
   EXPECT_THAT(Take(), IsEmpty()) << "the capture ended with the release";
 }
 
+TEST_F(InputTest, SetCaptureHoldsTheMouseUntilTheNextRelease) {
+  two->logMoves = true;
+  forms::SetCapture(two->hWnd());
+  session.MoveTo(40, 160);  // over One, but Two holds the mouse
+  session.Press();
+  session.Release();
+  session.MoveTo(41, 160);
+  EXPECT_THAT(Take(), ElementsAre("Two MouseMove 0 0 -232 156", "Two GotFocus",
+                                  "Two MouseDown 1 0 -232 156", "Two MouseUp 1 0 -232 156"));
+  EXPECT_FALSE(forms::GetCapture());
+}
+
 TEST_F(InputTest, WindowRegionDecidesWhatIsHit) {
   // Only the top-left 5 x 5 pixels of Two belong to it.
   forms::SetWindowRgn(two->hWnd(), gdi::CreateRectRgn(0, 0, 5, 5), 1);
