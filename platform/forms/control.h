@@ -58,6 +58,7 @@ class Control {
   // The focus: only an enabled, visible control that takes it, on a form.
   virtual bool CanTakeFocus() const { return false; }
   bool HasFocus() const;
+  // Raises 5 "Invalid procedure call or argument" for a control that cannot take the focus.
   void SetFocus();
 
   // The window of a windowed control; null for a windowless one.

@@ -197,6 +197,8 @@ bool Form::FireAccessKey(char32_t ch) {
 }
 
 void Form::DeliverKey(bool down, std::int16_t key, std::int16_t shift) {
+  // An access key's character is swallowed until its release or the next key.
+  if (down) swallowKey_ = 0;
   if (key == kKeyTab && (shift & (kCtrlMask | kAltMask)) == 0) {
     if (down) TabNext((shift & kShiftMask) != 0);
     return;
