@@ -1,6 +1,7 @@
 // DrawButton, the one redraw entry: the frame every look shares.
 #include "button/paint/caption.h"
 #include "button/paint/paint_rules.h"
+#include "button/paint/picture.h"
 #include "button/paint/primitives.h"
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
@@ -51,10 +52,13 @@ void VemoXPButton::DrawButton(std::uint8_t state, bool force) {
   ButtonPaintContext ctx(*this);
   if (!s_.enabled) {
     PaintStyle(ctx, Branch::Disabled);
+    DrawPicture(dc, s_, 2);
   } else if (state == 0) {
     PaintStyle(ctx, Branch::Up);
+    DrawPicture(dc, s_, 0);
   } else if (state == 2) {
     PaintStyle(ctx, Branch::Down);
+    DrawPicture(dc, s_, 1);
   }
 }
 
