@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless"};
+  CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
   cli.add_option("--form", options.formFile, "load the window's layout from this form file")
       ->check(CLI::ExistingFile);
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");

@@ -96,6 +96,21 @@ for _ in $(seq 60); do
   sleep 0.05
 done
 [ "$(windows)" -eq 1 ] || fail "the message box did not close on Return"
+# Again, and this time a click on its OK button (75 x 23, centred, 14 pixels above the bottom).
+at 80 164 && xdotool click 1
+box=""
+for _ in $(seq 60); do
+  box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^quadcalc$' 2>/dev/null | head -n1) && [ -n "$box" ] && break
+  sleep 0.05
+done
+[ -n "$box" ] || fail "no second message box appeared"
+eval "$(xdotool getwindowgeometry --shell "$box" | grep -E '^(X|Y|WIDTH|HEIGHT)=' | sed 's/^/box_/')"
+xdotool mousemove --sync $((box_X + box_WIDTH / 2)) $((box_Y + box_HEIGHT - 14 - 11)) click 1
+for _ in $(seq 60); do
+  [ "$(windows)" -eq 1 ] && break
+  sleep 0.05
+done
+[ "$(windows)" -eq 1 ] || fail "the message box did not close on a click on OK"
 at 80 73 && xdotool click 1 && pause && xdotool type --delay 30 "1" && pause
 at 80 97 && xdotool click 1 && pause && xdotool type --delay 30 -- "-3" && pause
 at 80 121 && xdotool click 1 && pause && xdotool type --delay 30 "2" && pause
@@ -137,6 +152,7 @@ app_pid=""
 
 # The same steps headless; the last frames must be the same pixels.
 cat >"$tmp/steps.txt" <<'STEPS'
+click VemoXPButton1
 click VemoXPButton1
 expect MsgBox please Enter A number
 click Text2
