@@ -212,10 +212,18 @@ TEST_F(FormFileTest, AFailedSaveLeavesTheOldFile) {
 TEST_F(FormFileTest, PicturesLoadByKind) {
   std::vector<std::uint32_t> pixels(6 * 5, gdi::RGB(1, 2, 3));
   forms::SavePng({pixels.data(), 6, 5, 6}, dir / "p.png");
-  const forms::PicturePtr png = forms::LoadPicture(dir / "p.png");
-  EXPECT_EQ(png->Type(), forms::kPicTypeBitmap);
-  EXPECT_EQ(png->PixelWidth(), 6);
-  EXPECT_EQ(png->Height(), 132);
+  SDL_Surface* image = IMG_Load((dir / "p.png").string().c_str());
+  ASSERT_NE(image, nullptr);
+  SDL_SaveBMP(image, (dir / "p.bmp").string().c_str());
+  IMG_SaveJPG(image, (dir / "p.jpg").string().c_str(), 90);
+  SDL_FreeSurface(image);
+  for (const char* name : {"p.png", "p.bmp", "p.jpg"}) {
+    const forms::PicturePtr picture = forms::LoadPicture(dir / name);
+    EXPECT_EQ(picture->Type(), forms::kPicTypeBitmap) << name;
+    EXPECT_EQ(picture->PixelWidth(), 6) << name;
+    EXPECT_EQ(picture->Height(), 132) << name << ": 5 pixels in HIMETRIC";
+    EXPECT_EQ(picture->SourcePath(), dir / name);
+  }
   // A 2 x 2 icon: a 32-bit image and its mask, as icon files hold them.
   std::string ico("\0\0\1\0\1\0\2\2\0\0\1\0\x20\0", 14);
   const std::uint32_t size = 40 + 16 + 8, offset = 22;
