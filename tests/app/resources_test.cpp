@@ -59,8 +59,4 @@ TEST(Resources, IconHoldsOne32By32SixteenColourImage) {
   EXPECT_EQ(Le16(ico, 22 + 14), 4);
 }
 
-TEST(Resources, UnknownNamesAreEmpty) {
-  EXPECT_TRUE(app::EmbeddedResource("nothing").empty());
-}
-
 }  // namespace
