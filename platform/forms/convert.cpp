@@ -1,9 +1,13 @@
 #include "platform/forms/convert.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <charconv>
+
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/forms/error.h"
@@ -12,12 +16,26 @@ namespace forms {
 
 namespace {
 
+// The user's decimal separator: that of the numeric locale the program chose with setlocale,
+// or, while it runs in the "C" locale, that of the user's environment (LC_ALL, LC_NUMERIC, LANG).
 std::string LocaleSeparator() {
-  const std::lconv* conv = std::localeconv();
-  if (conv == nullptr || conv->decimal_point == nullptr || conv->decimal_point[0] == '\0') {
-    return ".";
+  const char* current = std::setlocale(LC_NUMERIC, nullptr);
+  if (current != nullptr && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
+    const std::lconv* conv = std::localeconv();
+    if (conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] != '\0') {
+      return conv->decimal_point;
+    }
   }
-  return conv->decimal_point;
+  static const std::string user = [] {
+    std::string sep = ".";
+    if (locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+      const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+      if (radix != nullptr && radix[0] != '\0') sep = radix;
+      freelocale(loc);
+    }
+    return sep;
+  }();
+  return user;
 }
 
 // Decodes one UTF-8 code point at `i`, advancing it; U+FFFD for a broken sequence.

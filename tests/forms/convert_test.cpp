@@ -101,6 +101,31 @@ TEST(ConvertTest, NumberToText) {
   EXPECT_THROW(forms::NumberToText(std::nan("")), forms::RuntimeError);
 }
 
+// Compiles a German locale into a scratch folder; false when the machine cannot.
+bool MakeCommaLocale(std::string* dir) {
+  *dir = ::testing::TempDir() + "forms_locale";
+  const std::string command = "mkdir -p '" + *dir + "' && localedef -i de_DE -f UTF-8 '" + *dir +
+                              "/de_DE.UTF-8' >/dev/null 2>&1";
+  return std::system(command.c_str()) == 0;
+}
+
+TEST(ConvertDeathTest, AProgramLeftInTheCLocaleUsesTheUsersEnvironment) {
+  std::string dir;
+  if (!MakeCommaLocale(&dir)) GTEST_SKIP() << "no locale could be compiled";
+  // A fresh process: the environment is read once, at the first conversion.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("LOCPATH", dir.c_str(), 1);
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+        double value = 0;
+        const bool ok = forms::NumberToText(0.5) == "0,5" &&
+                        forms::ParseNumber("1,5", &value) == NumberParse::Ok && value == 1.5;
+        std::_Exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 // Switches LC_NUMERIC to a locale with a comma separator for one test: an installed one, or
 // one compiled into a scratch folder from the system's locale sources.
 class CommaLocale : public ::testing::Test {
@@ -111,10 +136,8 @@ class CommaLocale : public ::testing::Test {
   }
   void SetUp() override {
     if (Use("de_DE.UTF-8")) return;
-    const std::string dir = ::testing::TempDir() + "forms_locale";
-    const std::string command = "mkdir -p '" + dir + "' && localedef -i de_DE -f UTF-8 '" + dir +
-                                "/de_DE.UTF-8' >/dev/null 2>&1";
-    if (std::system(command.c_str()) == 0) {
+    std::string dir;
+    if (MakeCommaLocale(&dir)) {
       setenv("LOCPATH", dir.c_str(), 1);
       if (Use("de_DE.UTF-8")) return;
     }
