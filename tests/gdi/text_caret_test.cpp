@@ -86,5 +86,31 @@ TEST(TextCaret, NoStopInsideAGraphemeOrEmptyText) {
   }
 }
 
+TEST(TextCaret, AFontTooSmallToDrawPutsEveryStopAtTheStart) {
+  TextCanvas canvas(10, 10, Font("Tahoma", 1));
+  std::vector<CaretStop> stops = GetCaretStops(canvas.dc, "ab", false);
+  ASSERT_EQ(Offsets(stops), (std::vector<std::size_t>{0, 1, 2}));
+  for (const CaretStop& s : stops) EXPECT_EQ(s.x, 0);
+}
+
+TEST(TextCaret, LongTextsKeepEveryStop) {
+  // A quarter megabyte: positions must stay exact and the work linear in the length.
+  std::string text;
+  while (text.size() < (1u << 18)) text += "Solve the equation ";
+  TextCanvas canvas(10, 10, Font("Tahoma"));
+  std::vector<CaretStop> stops = GetCaretStops(canvas.dc, text, false);
+  ASSERT_EQ(stops.size(), text.size() + 1);
+  EXPECT_EQ(stops.back().x, Extent(canvas.dc, text));
+  const int period = Extent(canvas.dc, "Solve the equation ");
+  EXPECT_EQ(stops[19 * 100].x, 100 * period);  // advances are whole pixels: widths add up
+
+  // Wrapped, every line holds the same words.
+  RECT r{0, 0, 2 * period, 0};
+  DrawText(canvas.dc, text, &r, DT_CALCRECT | DT_WORDBREAK);
+  const int lines = static_cast<int>((text.size() / 19 + 1) / 2);
+  EXPECT_EQ(r.bottom, 13 * lines);
+  EXPECT_EQ(r.right, Extent(canvas.dc, "Solve the equation Solve the equation"));
+}
+
 }  // namespace
 }  // namespace gdi

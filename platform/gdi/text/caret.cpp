@@ -2,7 +2,6 @@
 #include <hb.h>
 
 #include <algorithm>
-#include <map>
 
 #include "platform/gdi/text/engine.h"
 #include "platform/gdi/text/shaper.h"
@@ -64,49 +63,74 @@ std::vector<CaretStop> CaretStopsOf(const Font& font, std::string_view utf8, boo
     return stops;
   }
   const ShapedLine line = ShapeLine(font, text, rtl);
-  // Visual extent of each cluster, 26.6.
-  std::map<std::uint32_t, std::pair<std::int32_t, std::int32_t>> clusters;
+  const std::vector<Char> chars = Characters(text, rtl);
+
+  // Visual extent of each cluster (26.6), in logical order.
+  struct Cluster {
+    std::size_t begin;
+    std::int64_t x0, x1;
+  };
+  std::vector<Cluster> clusters;
+  clusters.reserve(line.glyphs.size());
   for (const ShapedGlyph& g : line.glyphs) {
-    auto [it, fresh] = clusters.try_emplace(g.cluster, g.pen, g.pen + g.advance);
-    if (!fresh) {
-      it->second.first = std::min(it->second.first, g.pen);
-      it->second.second = std::max(it->second.second, g.pen + g.advance);
+    clusters.push_back({g.cluster, g.pen, static_cast<std::int64_t>(g.pen) + g.advance});
+  }
+  std::sort(clusters.begin(), clusters.end(),
+            [](const Cluster& a, const Cluster& b) { return a.begin < b.begin; });
+  std::size_t merged = 0;
+  for (const Cluster& c : clusters) {
+    if (merged > 0 && clusters[merged - 1].begin == c.begin) {
+      clusters[merged - 1].x0 = std::min(clusters[merged - 1].x0, c.x0);
+      clusters[merged - 1].x1 = std::max(clusters[merged - 1].x1, c.x1);
+    } else {
+      clusters[merged++] = c;
     }
   }
-  const std::vector<Char> chars = Characters(text, rtl);
+  clusters.resize(merged);
+  if (clusters.empty() || clusters.front().begin != 0) {
+    // Nothing shaped (a font too small to draw): every caret sits at the start.
+    for (const Char& c : chars) {
+      if (c.graphemeStart) stops.push_back({original[c.offset], 0});
+    }
+    stops.push_back({utf8.size(), 0});
+    return stops;
+  }
 
   // Graphemes that share a cluster (a ligature) share its width evenly.
   struct Grapheme {
     std::size_t offset;
     bool rtl;
-    std::int32_t x0, x1;  // 26.6, visual
+    std::int64_t x0, x1;  // 26.6, visual
   };
   std::vector<Grapheme> graphemes;
-  for (auto it = clusters.begin(); it != clusters.end(); ++it) {
-    const std::size_t begin = it->first;
-    const std::size_t end = std::next(it) == clusters.end() ? text.size() : std::next(it)->first;
-    std::vector<const Char*> inCluster;
-    for (const Char& c : chars) {
-      if (c.offset >= begin && c.offset < end && c.graphemeStart) inCluster.push_back(&c);
+  std::vector<const Char*> inCluster;
+  std::size_t next = 0;  // the first character not yet taken
+  for (std::size_t ci = 0; ci < clusters.size(); ++ci) {
+    const Cluster& cluster = clusters[ci];
+    const std::size_t end = ci + 1 < clusters.size() ? clusters[ci + 1].begin : text.size();
+    inCluster.clear();
+    for (; next < chars.size() && chars[next].offset < end; ++next) {
+      if (chars[next].graphemeStart) inCluster.push_back(&chars[next]);
     }
     if (inCluster.empty()) {
       // A cluster of marks or joiners only: it widens the grapheme before it.
       if (!graphemes.empty()) {
-        graphemes.back().x0 = std::min(graphemes.back().x0, it->second.first);
-        graphemes.back().x1 = std::max(graphemes.back().x1, it->second.second);
+        graphemes.back().x0 = std::min(graphemes.back().x0, cluster.x0);
+        graphemes.back().x1 = std::max(graphemes.back().x1, cluster.x1);
       }
       continue;
     }
-    const auto [x0, x1] = it->second;
-    const auto k = static_cast<std::int32_t>(inCluster.size());
-    for (std::int32_t i = 0; i < k; ++i) {
+    const std::int64_t width = cluster.x1 - cluster.x0;
+    const auto k = static_cast<std::int64_t>(inCluster.size());
+    for (std::int64_t i = 0; i < k; ++i) {
       const Char& c = *inCluster[static_cast<std::size_t>(i)];
-      const std::int32_t a = (x1 - x0) * i / k, b = (x1 - x0) * (i + 1) / k;
-      graphemes.push_back(c.rtl ? Grapheme{c.offset, true, x1 - b, x1 - a}
-                                : Grapheme{c.offset, false, x0 + a, x0 + b});
+      const std::int64_t a = width * i / k, b = width * (i + 1) / k;
+      graphemes.push_back(c.rtl ? Grapheme{c.offset, true, cluster.x1 - b, cluster.x1 - a}
+                                : Grapheme{c.offset, false, cluster.x0 + a, cluster.x0 + b});
     }
   }
-  const auto px = [](std::int32_t v) { return (v + 32) >> 6; };
+  const auto px = [](std::int64_t v) { return static_cast<std::int32_t>((v + 32) >> 6); };
+  stops.reserve(graphemes.size() + 1);
   for (const Grapheme& g : graphemes) {
     stops.push_back({original[g.offset], px(g.rtl ? g.x1 : g.x0)});
   }

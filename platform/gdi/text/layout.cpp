@@ -13,8 +13,9 @@ namespace {
 
 // Enough for every caption of several forms; past it the cache starts over.
 constexpr std::size_t kMaxLayouts = 4096;
-constexpr std::size_t kMaxMaskBytes = 32u << 20;
-std::size_t maskBytes = 0;
+// Long texts make big layouts: the budget is in bytes too (keys, glyphs and masks).
+constexpr std::size_t kMaxCachedBytes = 64u << 20;
+std::size_t cachedBytes = 0;
 
 struct Key {
   std::uint32_t font;
@@ -143,6 +144,50 @@ bool ClusterSpan(const ShapedLine& line, std::size_t offset, Span* span) {
   return span->x1 > span->x0;
 }
 
+// When a paragraph runs in one direction only, its glyphs in visual order have their clusters
+// in order (rising, or falling right to left): a line is then a contiguous slice of them, taken
+// without shaping again. Mixed directions are reordered line by line and need shaping per line.
+class ParagraphSlicer {
+ public:
+  explicit ParagraphSlicer(const ShapedLine& whole) : glyphs_(whole.glyphs) {
+    bool rising = true, falling = true;
+    for (std::size_t i = 1; i < glyphs_.size(); ++i) {
+      rising = rising && glyphs_[i].cluster >= glyphs_[i - 1].cluster;
+      falling = falling && glyphs_[i].cluster <= glyphs_[i - 1].cluster;
+    }
+    order_ = rising ? 1 : falling ? -1 : 0;
+  }
+
+  // The glyphs of the paragraph's bytes [begin, end) as a line of their own; false when the
+  // paragraph mixes directions.
+  bool Slice(std::size_t begin, std::size_t end, ShapedLine* line) const {
+    if (order_ == 0) return false;
+    const auto below = [](const ShapedGlyph& g, std::size_t offset) { return g.cluster < offset; };
+    const auto above = [](const ShapedGlyph& g, std::size_t offset) { return g.cluster >= offset; };
+    auto first = glyphs_.begin(), last = glyphs_.end();
+    if (order_ > 0) {
+      first = std::lower_bound(glyphs_.begin(), glyphs_.end(), begin, below);
+      last = std::lower_bound(first, glyphs_.end(), end, below);
+    } else {
+      first = std::lower_bound(glyphs_.begin(), glyphs_.end(), end, above);
+      last = std::lower_bound(first, glyphs_.end(), begin, above);
+    }
+    line->glyphs.assign(first, last);
+    std::int64_t pen = 0;
+    for (ShapedGlyph& glyph : line->glyphs) {
+      glyph.pen = static_cast<std::int32_t>(pen);
+      glyph.cluster -= static_cast<std::uint32_t>(begin);
+      pen += glyph.advance;
+    }
+    line->width = static_cast<std::int32_t>((pen + 32) / 64);
+    return true;
+  }
+
+ private:
+  const std::vector<ShapedGlyph>& glyphs_;
+  int order_ = 0;
+};
+
 std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, UINT flags,
                                         std::int32_t width) {
   auto layout = std::make_unique<TextLayout>();
@@ -173,8 +218,8 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
   const bool single = (flags & DT_SINGLELINE) != 0;
   const bool wrap = (flags & DT_WORDBREAK) != 0 && !single;
 
-  // Each line is shaped on its own, since bidi reordering works line by line; a paragraph that
-  // stays one line keeps the shaping its wrapping already did.
+  // A line of mixed directions is shaped on its own, since bidi reordering works line by line;
+  // other lines reuse the shaping their paragraph's wrapping already did.
   struct PendingLine {
     Range range;
     ShapedLine shaped;
@@ -192,7 +237,12 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
       pending.push_back({para, std::move(whole), true});
       continue;
     }
-    for (Range r : wrapped) pending.push_back({r, {}, false});
+    const ParagraphSlicer slicer(whole);
+    for (Range r : wrapped) {
+      PendingLine p{r, {}, false};
+      p.shapedReady = slicer.Slice(r.begin - para.begin, r.end - para.begin, &p.shaped);
+      pending.push_back(std::move(p));
+    }
   }
 
   // Lines whose top would pass 2^30 pixels could never be seen; they are not laid out, so that
@@ -246,19 +296,23 @@ TextLayout& GetLayout(const Font& font, std::string_view text, UINT flags, std::
   if (auto it = cache.find(KeyView{font.id, flags, width, text}); it != cache.end()) {
     return *it->second;
   }
-  if (cache.size() >= kMaxLayouts || maskBytes > kMaxMaskBytes) ClearLayoutCache();
+  if (cache.size() >= kMaxLayouts || cachedBytes > kMaxCachedBytes) ClearLayoutCache();
   auto layout = BuildLayout(font, text, flags, width);
+  cachedBytes += text.size();
+  for (const LayoutLine& line : layout->lines) {
+    cachedBytes += line.shaped.glyphs.size() * sizeof(ShapedGlyph);
+  }
   return *cache.emplace(Key{font.id, flags, width, std::string(text)}, std::move(layout))
               .first->second;
 }
 
 void AccountMaskBytes(std::size_t bytes) {
-  maskBytes += bytes;
+  cachedBytes += bytes;
 }
 
 void ClearLayoutCache() {
   LayoutCache().clear();
-  maskBytes = 0;
+  cachedBytes = 0;
 }
 
 }  // namespace gdi::text

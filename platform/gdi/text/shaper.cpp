@@ -29,15 +29,16 @@ bool IsMark(char32_t cp) {
 // Hands the characters the primary face lacks, but the fallback has, to the fallback face, which
 // is opened only when some character is missing. Marks and format characters (ZWNJ, common in
 // Persian) stay with the character before them. Returns the fallback face, or null when unused.
-const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_view text) {
+const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font,
+                                      const std::vector<std::uint32_t>& cps) {
   FT_Face primary = font.primary->face;
   const SizedFace* fallback = nullptr;
   std::size_t runStart = 0;
   bool runFallback = false;
-  for (std::size_t pos = 0, len = 0; pos < text.size(); pos += len) {
-    char32_t cp = DecodeUtf8(text, pos, &len);
+  for (std::size_t i = 0; i < cps.size(); ++i) {
+    const char32_t cp = cps[i];
     bool useFallback = runFallback;
-    if (!IsMark(cp) || pos == 0) {
+    if (!IsMark(cp) || i == 0) {
       useFallback = false;
       if (FT_Get_Char_Index(primary, cp) == 0) {
         if (fallback == nullptr) fallback = FallbackFace(font);
@@ -45,13 +46,13 @@ const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_
       }
     }
     if (useFallback != runFallback) {
-      if (runFallback) raqm_set_freetype_face_range(rq, fallback->face, runStart, pos - runStart);
-      runStart = pos;
+      if (runFallback) raqm_set_freetype_face_range(rq, fallback->face, runStart, i - runStart);
+      runStart = i;
       runFallback = useFallback;
     }
   }
   if (runFallback) {
-    raqm_set_freetype_face_range(rq, fallback->face, runStart, text.size() - runStart);
+    raqm_set_freetype_face_range(rq, fallback->face, runStart, cps.size() - runStart);
   }
   return fallback != font.primary ? fallback : nullptr;
 }
@@ -61,15 +62,24 @@ const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font, std::string_
 ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
   ShapedLine line;
   if (font.primary == nullptr || text.empty()) return line;
+  // The shaper gets code points: given UTF-8 it maps every glyph back to a byte offset by
+  // scanning from the start, which is quadratic in the text's length. We keep the map instead.
+  std::vector<std::uint32_t> cps, byteOffset;
+  cps.reserve(text.size());
+  byteOffset.reserve(text.size());
+  for (std::size_t pos = 0, len = 0; pos < text.size(); pos += len) {
+    cps.push_back(DecodeUtf8(text, pos, &len));
+    byteOffset.push_back(static_cast<std::uint32_t>(pos));
+  }
   std::unique_ptr<raqm_t, RaqmDeleter> rq(raqm_create());
-  if (!rq || !raqm_set_text_utf8(rq.get(), text.data(), text.size()) ||
+  if (!rq || !raqm_set_text(rq.get(), cps.data(), cps.size()) ||
       !raqm_set_par_direction(rq.get(), rtl ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) ||
       !raqm_set_freetype_face(rq.get(), font.primary->face) ||
-      // Hinted advances: whole pixels, matching the hinted glyphs we render.
+      // Hinted advances, matching the hinted glyphs we render.
       !raqm_set_freetype_load_flags(rq.get(), FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP)) {
     return line;
   }
-  const SizedFace* fallback = AssignFallbackRanges(rq.get(), font, text);
+  const SizedFace* fallback = AssignFallbackRanges(rq.get(), font, cps);
   if (!raqm_layout(rq.get())) return line;
 
   std::size_t count = 0;
@@ -82,10 +92,15 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
     const raqm_glyph_t& g = glyphs[i];
     const SizedFace* face =
         fallback != nullptr && g.ftface == fallback->face ? fallback : font.primary;
-    std::int32_t advance = g.x_advance;
+    // Whole-pixel advances, as hinted text is set: a text is as wide as its parts, and every
+    // glyph starts on a pixel.
+    std::int32_t advance = ((g.x_advance + 32) >> 6) << 6;
     if (advance != 0) advance += face->boldExtra * 64;
+    const std::uint32_t cluster = g.cluster < byteOffset.size()
+                                      ? byteOffset[g.cluster]
+                                      : static_cast<std::uint32_t>(text.size());
     line.glyphs.push_back(ShapedGlyph{face, g.index, static_cast<std::int32_t>(pen), g.x_offset,
-                                      g.y_offset, advance, g.cluster});
+                                      g.y_offset, advance, cluster});
     pen += advance;
   }
   line.width = static_cast<std::int32_t>((pen + 32) / 64);
