@@ -87,6 +87,10 @@ void UserControlSite::OnMoved(bool resized) {
   if (started_) control_->OnResize();
 }
 
+void UserControlSite::OnStateChanged() {
+  if (Parent() != nullptr && Parent()->Shown()) Showing(Visible());
+}
+
 void UserControlSite::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) {
   if (Enabled()) control_->OnMouseDown(button, shift, static_cast<float>(x), static_cast<float>(y));
 }

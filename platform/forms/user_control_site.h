@@ -69,6 +69,8 @@ class UserControlSite : public Control {
 
  protected:
   void OnMoved(bool resized) override;
+  // Visible changed: Show or Hide while the form is shown.
+  void OnStateChanged() override;
 
  private:
   std::string kind_;

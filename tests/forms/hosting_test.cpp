@@ -14,9 +14,13 @@ TEST_F(FormTest, NewControlGetsInitPropertiesThenResizeThenShow) {
   session.Show();
   EXPECT_THAT(Take(), ElementsAre("Btn Initialize", "Btn InitProperties", "Btn Resize 100x30",
                                   "Btn Show", "Btn GotFocus"));
+  forms::Control& site = *form().FindControl("Btn");
+  site.SetVisible(false);
+  site.SetVisible(true);
   form().Hide();
   form().RemoveAllControls();
-  EXPECT_THAT(Take(), ElementsAre("Btn Hide", "Btn Terminate"));
+  EXPECT_THAT(Take(),
+              ElementsAre("Btn LostFocus", "Btn Hide", "Btn Show", "Btn Hide", "Btn Terminate"));
 }
 
 TEST_F(FormTest, StoredControlGetsReadPropertiesAndSavesWhenAsked) {
