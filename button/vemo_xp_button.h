@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "button/button_state.h"
 #include "button/paint/palette.h"
+#include "button/props/image_list.h"
 #include "platform/forms/event.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/user_control.h"
@@ -89,6 +91,10 @@ class VemoXPButton : public forms::UserControl {
   void Refresh();
 
   std::int16_t ImageIndex() const { return s_.imageIndex; }
+  // Takes image `newImageIndex` of the image list as the normal picture.
+  void SetImageIndex(std::int16_t newImageIndex);
+  // The image list ImageIndex picks from (the host's "IMG"); null for none.
+  void SetImageList(std::shared_ptr<const ImageList> list) { imageList_ = std::move(list); }
 
   // ----- events raised to the host; arguments by reference, read back afterwards -----
   forms::Event<> Click;
@@ -151,6 +157,7 @@ class VemoXPButton : public forms::UserControl {
 
   ButtonState s_;
   forms::Timer overTimer_;
+  std::shared_ptr<const ImageList> imageList_;
 };
 
 // Makes "VemoXPButton" known to the form runtime's control registry.

@@ -1,0 +1,26 @@
+// ImageIndex: the normal picture taken from the image list by number.
+#include "button/vemo_xp_button.h"
+#include "platform/forms/error.h"
+
+namespace vemo {
+
+void VemoXPButton::SetImageIndex(std::int16_t newImageIndex) {
+  s_.imageIndex = newImageIndex;
+  PropertyChanged("ImageIndex");
+  if (!imageList_) throw forms::RuntimeError(forms::kErrObjectNotSet, "IMG");
+  // Index 0 or below keeps the picture there is; one beyond the list is refused rather than
+  // replaced by some other image.
+  if (newImageIndex > imageList_->Count()) {
+    throw forms::RuntimeError(forms::kErrInvalidPropertyValue, "ImageIndex");
+  }
+  if (newImageIndex <= 0) return;
+  forms::PicturePtr picture = imageList_->Picture(newImageIndex);
+  if (!picture) throw forms::RuntimeError(forms::kErrInvalidPicture, "IMG");
+  s_.pictureNormal = std::move(picture);
+  CalcPictureSize();
+  CalcRects();
+  DrawButton(s_.lastState, true);
+  PropertyChanged("PICN");
+}
+
+}  // namespace vemo
