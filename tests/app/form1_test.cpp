@@ -142,6 +142,35 @@ TEST_F(Calculator, MoveWithoutAPressDoesNotDrag) {
   EXPECT_EQ(Form().DragFlag(), 0);
 }
 
+// The screen, recording every move of the window that the program asks for.
+class MoveRecorder : public display::headless::HeadlessDisplay {
+ public:
+  void MoveWindow(std::uint32_t window, gdi::POINT position) override {
+    moves.push_back(position);
+    HeadlessDisplay::MoveWindow(window, position);
+  }
+  std::vector<gdi::POINT> moves;
+};
+
+TEST(Form1Drag, MovesVerticallyFirstThenHorizontally) {
+  MoveRecorder screen;
+  screen.Attach();
+  app::Form1 form;
+  form.Show();
+  screen.Process();
+  const gdi::POINT start = form.ScreenPosition();
+  screen.MoveMouse(start.x + 150, start.y + 12);
+  screen.PressButton(forms::kLeftButton);
+  screen.Process();
+  screen.moves.clear();
+  screen.MoveMouse(start.x + 190, start.y + 40);
+  screen.Process();
+  EXPECT_EQ(screen.moves,
+            (std::vector<gdi::POINT>{{start.x, start.y + 28}, {start.x + 40, start.y + 28}}));
+  screen.ReleaseButton(forms::kLeftButton);
+  screen.Process();
+}
+
 TEST(Form1File, TheCommittedFormFileGivesTheBuiltInWindow) {
   const char* source = std::getenv("VEMO_SOURCE_DIR");
   ASSERT_NE(source, nullptr);
