@@ -212,5 +212,23 @@ TEST_F(LifecycleTest, NoStoreWithoutAFirstShowAsTransparent) {
   EXPECT_EQ(site_->PixelRect().bottom - site_->PixelRect().top, 25);
 }
 
+TEST(UnhostedButton, RunsQuietlyAndLeavesNothingBehind) {
+  const int before = test::LiveDrawingObjects();
+  {
+    VemoXPButton b;
+    b.OnInitialize();
+    b.OnInitProperties();
+    b.SetButtonType(11);
+    b.OnResize();
+    b.OnShow();  // a store of no size cannot be made; the capture has nothing to copy
+    b.SetCaption("x");
+    b.Refresh();
+    EXPECT_EQ(b.State().ctlHeight, 0);
+    EXPECT_EQ(b.State().lastCaption, "");
+    b.OnTerminate();
+  }
+  EXPECT_EQ(test::LiveDrawingObjects(), before);
+}
+
 }  // namespace
 }  // namespace vemo
