@@ -212,6 +212,16 @@ TEST_F(LifecycleTest, NoStoreWithoutAFirstShowAsTransparent) {
   EXPECT_EQ(site_->PixelRect().bottom - site_->PixelRect().top, 25);
 }
 
+TEST_F(LifecycleTest, TheParentSchemeTakesTheFormsColours) {
+  VemoXPButton& b = Host();
+  session_.Form().SetBackColor(0x336699);
+  session_.Form().SetForeColor(0x0000FF);
+  b.SetColorScheme(4);
+  EXPECT_EQ(b.State().clrFace, 0x336699u);
+  EXPECT_EQ(b.State().clrText, 0x0000FFu);
+  EXPECT_EQ(b.State().clrTextOver, 0x0000FFu);
+}
+
 TEST(UnhostedButton, RunsQuietlyAndLeavesNothingBehind) {
   const int before = test::LiveDrawingObjects();
   {
