@@ -154,6 +154,16 @@ TEST(TextFontStyle, MissingCharactersComeFromTheFallbackFace) {
   EXPECT_EQ(tahoma.Darkness(), dejavu.Darkness());
 }
 
+TEST(TextFontStyle, SymbolFontsDrawTheirOwnGlyphsForLetters) {
+  // Marlett keeps its window-button glyphs under letter codes ("r" is a cross).
+  TextCanvas marlett(40, 20, Font("Marlett"));
+  TextCanvas dejavu(40, 20, Font("DejaVu Sans"));
+  marlett.Draw("r", {0, 0, 40, 20}, 0);
+  dejavu.Draw("r", {0, 0, 40, 20}, 0);
+  EXPECT_GT(marlett.Ink(), 0);
+  EXPECT_NE(marlett.pixels, dejavu.pixels);
+}
+
 TEST(TextFontHandles, BadArgumentsFailQuietly) {
   EXPECT_FALSE(CreateFontIndirect(nullptr));
   LOGFONT lf = Font("Tahoma");

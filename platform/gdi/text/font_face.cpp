@@ -137,6 +137,8 @@ const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wa
     cache.emplace(key, nullptr);
     return nullptr;
   }
+  // A symbol font has no Unicode map; its own map is the one to use.
+  if (face->charmap == nullptr) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
   const bool synthBold = wantBold && (lightBold || (face->style_flags & FT_STYLE_FLAG_BOLD) == 0);
   const bool synthItalic = wantItalic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0;
   FacePtr sized(new SizedFace);

@@ -26,6 +26,13 @@ bool IsMark(char32_t cp) {
   }
 }
 
+// Symbol fonts map their glyphs at U+F000 plus the character code, where the shaper looks too.
+bool HasGlyph(FT_Face face, char32_t cp) {
+  if (FT_Get_Char_Index(face, cp) != 0) return true;
+  return face->charmap != nullptr && face->charmap->encoding == FT_ENCODING_MS_SYMBOL &&
+         cp < 0x100 && FT_Get_Char_Index(face, 0xF000 + cp) != 0;
+}
+
 // Hands the characters the primary face lacks, but the fallback has, to the fallback face, which
 // is opened only when some character is missing. Marks and format characters (ZWNJ, common in
 // Persian) stay with the character before them. Returns the fallback face, or null when unused.
@@ -40,9 +47,9 @@ const SizedFace* AssignFallbackRanges(raqm_t* rq, const Font& font,
     bool useFallback = runFallback;
     if (!IsMark(cp) || i == 0) {
       useFallback = false;
-      if (FT_Get_Char_Index(primary, cp) == 0) {
+      if (!HasGlyph(primary, cp)) {
         if (fallback == nullptr) fallback = FallbackFace(font);
-        useFallback = fallback != font.primary && FT_Get_Char_Index(fallback->face, cp) != 0;
+        useFallback = fallback != font.primary && HasGlyph(fallback->face, cp);
       }
     }
     if (useFallback != runFallback) {
