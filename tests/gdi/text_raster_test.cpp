@@ -26,7 +26,6 @@ TEST(TextRaster, BlendIsExactPerChannelAndKeepsTheTopByte) {
     text::CoverageMask mask;
     mask.width = len, mask.height = 1;
     mask.alpha.assign(coverage, coverage + len);
-    mask.runs.push_back({0, 0, len});
     std::vector<std::uint32_t> pixels(12);
     for (std::size_t i = 0; i < pixels.size(); ++i) {
       pixels[i] = 0xAB000000u | static_cast<std::uint32_t>(i * 0x0B1D2F);
@@ -47,7 +46,6 @@ TEST(TextRaster, BlendStaysInsideClipAndBound) {
   text::CoverageMask mask;
   mask.width = 6, mask.height = 3;
   mask.alpha.assign(18, 255);
-  for (std::int32_t row = 0; row < 3; ++row) mask.runs.push_back({row, 0, 6});
   std::vector<std::uint32_t> pixels(8 * 5, 0);
   const RECT clip[] = {{0, 0, 3, 2}, {5, 2, 8, 5}};
   const RECT bound{0, 0, 7, 5};

@@ -27,11 +27,6 @@ struct CoverageMask {
   std::int32_t left = 0, top = 0;  // from the layout's origin (left edge, top of the first line)
   std::int32_t width = 0, height = 0;
   std::vector<std::uint8_t> alpha;
-  // Runs of non-zero coverage, row by row: the blend visits only these.
-  struct Run {
-    std::int32_t row, x0, x1;  // mask coordinates, x1 exclusive
-  };
-  std::vector<Run> runs;
 };
 
 struct TextLayout {

@@ -106,19 +106,6 @@ void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) 
       std::fill(row(py) + (part.x0 - box.x0), row(py) + (part.x1 - box.x0), 255);
     }
   });
-  for (std::int32_t y = 0; y < mask->height; ++y) {
-    const std::uint8_t* a = row(box.y0 + y);
-    for (std::int32_t x = 0; x < mask->width;) {
-      if (a[x] == 0) {
-        ++x;
-        continue;
-      }
-      std::int32_t end = x;
-      while (end < mask->width && a[end] != 0) ++end;
-      mask->runs.push_back({y, x, end});
-      x = end;
-    }
-  }
 }
 
 // dst[i] := colour over dst[i] at coverage src[i], each channel divided by 255 exactly and rounded,
@@ -139,6 +126,7 @@ void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLOR
   for (; i + 4 <= n; i += 4) {
     std::uint32_t cover;
     std::memcpy(&cover, src + i, 4);
+    if (cover == 0) continue;  // gaps between strokes are common
     const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(cover)), zero);
     const __m128i a32 = _mm_unpacklo_epi16(a16, a16);
@@ -178,8 +166,7 @@ const CoverageMask& LayoutMask(TextLayout& layout, const RECT& window, CoverageM
   if (!layout.maskReady) {
     BuildMask(layout, nullptr, &layout.mask);
     layout.maskReady = true;
-    AccountMaskBytes(layout.mask.alpha.size() +
-                     layout.mask.runs.size() * sizeof(CoverageMask::Run));
+    AccountMaskBytes(layout.mask.alpha.size());
   }
   return layout.mask;
 }
@@ -199,16 +186,11 @@ void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int64
       x1 = std::min<std::int64_t>(x1, bound->right), y1 = std::min<std::int64_t>(y1, bound->bottom);
     }
     if (x0 >= x1 || y0 >= y1) continue;
-    for (const CoverageMask::Run& run : mask.runs) {
-      const std::int64_t py = my0 + run.row;
-      if (py < y0) continue;
-      if (py >= y1) break;
-      const std::int64_t rx0 = std::max(x0, mx0 + run.x0), rx1 = std::min(x1, mx0 + run.x1);
-      if (rx0 >= rx1) continue;
+    for (std::int64_t py = y0; py < y1; ++py) {
       const std::uint8_t* src =
-          mask.alpha.data() + static_cast<std::size_t>(run.row * mask.width + (rx0 - mx0));
-      std::uint32_t* dst = surface.pixels + py * surface.stride + rx0;
-      BlendSpan(src, dst, static_cast<std::size_t>(rx1 - rx0), color);
+          mask.alpha.data() + static_cast<std::size_t>((py - my0) * mask.width + (x0 - mx0));
+      BlendSpan(src, surface.pixels + py * surface.stride + x0, static_cast<std::size_t>(x1 - x0),
+                color);
     }
   }
 }
