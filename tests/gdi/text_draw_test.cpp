@@ -120,6 +120,14 @@ TEST(TextMeasure, LineBreaksAndEmptyText) {
   EXPECT_EQ(canvas.Ink(), 0);
 }
 
+TEST(TextMeasure, TabsShowAsSpaces) {
+  TextCanvas tab(60, 20, Font("Tahoma"));
+  TextCanvas space(60, 20, Font("Tahoma"));
+  tab.Draw("a\tb", {0, 0, 60, 20}, 0);
+  space.Draw("a b", {0, 0, 60, 20}, 0);
+  EXPECT_EQ(tab.pixels, space.pixels);
+}
+
 TEST(TextMeasure, CalcRectDrawsNothing) {
   TextCanvas canvas(80, 20, Font("Tahoma"));
   EXPECT_EQ(canvas.Draw("Save", {0, 0, 80, 20}, DT_CALCRECT), 13);

@@ -1,5 +1,6 @@
 // The text engine's entry points, independent of handles and DCs: the raster layer's text calls
-// are thin wrappers over these.
+// are thin wrappers over these. Like the rest of the raster layer it runs on the user-interface
+// thread only: its caches have no locks.
 #pragma once
 
 #include <cstdint>

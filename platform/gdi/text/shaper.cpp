@@ -75,7 +75,9 @@ ShapedLine ShapeLine(const Font& font, std::string_view text, bool rtl) {
   cps.reserve(text.size());
   byteOffset.reserve(text.size());
   for (std::size_t pos = 0, len = 0; pos < text.size(); pos += len) {
-    cps.push_back(DecodeUtf8(text, pos, &len));
+    const char32_t cp = DecodeUtf8(text, pos, &len);
+    // Tabs are not expanded; they show as spaces rather than as missing-glyph boxes.
+    cps.push_back(cp == '\t' ? ' ' : cp);
     byteOffset.push_back(static_cast<std::uint32_t>(pos));
   }
   std::unique_ptr<raqm_t, RaqmDeleter> rq(raqm_create());
