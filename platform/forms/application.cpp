@@ -166,8 +166,11 @@ int Application::Run() {
     if (!anyShown) break;
     const std::uint64_t now = Now();
     const std::uint64_t due = NextTimerDue();
+    // Sleeps until input arrives or the next timer (or tooltip) is due; with nothing due the
+    // wait has no end, so an idle window uses no CPU.
+    constexpr std::uint64_t kForever = std::numeric_limits<std::uint32_t>::max();
     const std::uint32_t wait =
-        due <= now ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(due - now, 100));
+        due <= now ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(due - now, kForever));
     if (std::optional<InputEvent> event = display_->PollEvent(wait)) DispatchGuarded(*event);
     DoEvents();
   }

@@ -66,7 +66,8 @@ class Display {
 
   // The cursor position in screen pixels, as of the last event the runtime took.
   virtual gdi::POINT CursorPos() const = 0;
-  // The next pending event, waiting up to `timeoutMs` for one (0: do not wait).
+  // The next pending event, waiting up to `timeoutMs` for one (0: do not wait; UINT32_MAX: wait
+  // for as long as it takes).
   virtual std::optional<InputEvent> PollEvent(std::uint32_t timeoutMs) = 0;
   // Milliseconds on the display's clock (monotonic; virtual under the headless display).
   virtual std::uint64_t NowMs() const = 0;
