@@ -76,7 +76,10 @@ gdi::HFONT Font::Handle() const {
     gdi::LOGFONT lf;
     // The character height in pixels; sizes past the renderer's cap stay stored as written.
     const double pixels = std::clamp(static_cast<double>(size_) * 96.0 / 72.0, -1000.0, 1000.0);
-    lf.lfHeight = -static_cast<std::int32_t>(std::lround(pixels));
+    const std::int32_t height = static_cast<std::int32_t>(std::lround(pixels));
+    // A size at or below 0 draws nothing: a one-pixel cell holds no glyph (a height of 0 would
+    // mean the default size instead).
+    lf.lfHeight = height > 0 ? -height : 1;
     lf.lfWeight = weight_;
     lf.lfItalic = italic_ ? 1 : 0;
     lf.lfUnderline = underline_ ? 1 : 0;
