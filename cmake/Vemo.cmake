@@ -26,6 +26,7 @@ function(vemo_test name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LINK} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VEMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # Tests that read committed files find them wherever the binary is run from.
+  target_compile_definitions(${name} PRIVATE VEMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -172,8 +171,7 @@ TEST(Form1Drag, MovesVerticallyFirstThenHorizontally) {
 }
 
 TEST(Form1File, TheCommittedFormFileGivesTheBuiltInWindow) {
-  const char* source = std::getenv("VEMO_SOURCE_DIR");
-  ASSERT_NE(source, nullptr);
+  const char* source = VEMO_SOURCE_DIR;
   display::headless::HeadlessDisplay screen;
   screen.Attach();
   app::Form1 builtIn;
