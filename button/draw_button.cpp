@@ -51,13 +51,13 @@ void VemoXPButton::DrawButton(std::uint8_t state, bool force) {
 
   ButtonPaintContext ctx(*this);
   if (!s_.enabled) {
-    PaintStyle(ctx, Branch::Disabled);
+    PaintLook(ctx, Branch::Disabled);
     DrawPicture(dc, s_, 2);
   } else if (state == 0) {
-    PaintStyle(ctx, Branch::Up);
+    PaintLook(ctx, Branch::Up);
     DrawPicture(dc, s_, 0);
   } else if (state == 2) {
-    PaintStyle(ctx, Branch::Down);
+    PaintLook(ctx, Branch::Down);
     DrawPicture(dc, s_, 1);
   }
 }

@@ -60,20 +60,16 @@ void PaintDown(PaintContext& ctx) {
   PutPixel(ctx.dc, w - 2, 2, mid);
 }
 
+void PaintUp(PaintContext& ctx) {
+  PaintRaised(ctx, ctx.UpCaptionCode());
+}
+
+void PaintDisabled(PaintContext& ctx) {
+  PaintRaised(ctx, 3);
+}
+
 }  // namespace
 
-void PaintCutCornerBevel(PaintContext& ctx, Branch branch) {
-  switch (branch) {
-    case Branch::Up:
-      PaintRaised(ctx, ctx.UpCaptionCode());
-      break;
-    case Branch::Down:
-      PaintDown(ctx);
-      break;
-    case Branch::Disabled:
-      PaintRaised(ctx, 3);
-      break;
-  }
-}
+const LookPainters kCutCornerBevelLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -42,21 +42,13 @@ void PaintDown(PaintContext& ctx) {
   }
 }
 
+void PaintDisabled(PaintContext& ctx) {
+  DrawCaption(ctx.dc, ctx.s, 4);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.s.clrShadow, true);
+}
+
 }  // namespace
 
-void PaintEtched(PaintContext& ctx, Branch branch) {
-  switch (branch) {
-    case Branch::Up:
-      PaintUp(ctx);
-      break;
-    case Branch::Down:
-      PaintDown(ctx);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, ctx.s, 4);
-      DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.s.clrShadow, true);
-      break;
-  }
-}
+const LookPainters kEtchedLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -6,62 +6,68 @@
 
 namespace vemo {
 
-void PaintThin3D(PaintContext& ctx, Branch branch) {
+namespace {
+
+void Thin3DUp(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  switch (branch) {
-    case Branch::Up:
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      Ring(ctx, 0, s.clrHighlight, s.clrShadow);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Down:
-      DrawCaption(ctx.dc, s, 2);
-      Ring(ctx, 0, s.clrShadow, s.clrHighlight);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 3);
-      Ring(ctx, 0, s.clrHighlight, s.clrShadow);
-      break;
-  }
+  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  Ring(ctx, 0, s.clrHighlight, s.clrShadow);
+  DrawFocus(ctx.dc, s);
 }
 
-void PaintFlatHotThin(PaintContext& ctx, Branch branch) {
+void Thin3DDown(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  switch (branch) {
-    case Branch::Up:
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      if (s.isOver) Ring(ctx, 0, s.clrHighlight, s.clrShadow);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Down:
-      DrawCaption(ctx.dc, s, 2);
-      Ring(ctx, 0, s.clrShadow, s.clrHighlight);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 3);
-      break;
-  }
+  DrawCaption(ctx.dc, s, 2);
+  Ring(ctx, 0, s.clrShadow, s.clrHighlight);
+  DrawFocus(ctx.dc, s);
 }
 
-void PaintFlatHot3D(PaintContext& ctx, Branch branch) {
+void Thin3DDisabled(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  switch (branch) {
-    case Branch::Up:
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      if (s.isOver) Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Down:
-      DrawCaption(ctx.dc, s, 2);
-      Bevel(ctx, 0, s.clrDarkShadow, s.clrHighlight, s.clrShadow, s.clrLight);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 3);
-      break;
-  }
+  DrawCaption(ctx.dc, s, 3);
+  Ring(ctx, 0, s.clrHighlight, s.clrShadow);
 }
+
+void FlatHotThinUp(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  if (s.isOver) Ring(ctx, 0, s.clrHighlight, s.clrShadow);
+  DrawFocus(ctx.dc, s);
+}
+
+void FlatHotThinDown(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  DrawCaption(ctx.dc, s, 2);
+  Ring(ctx, 0, s.clrShadow, s.clrHighlight);
+  DrawFocus(ctx.dc, s);
+}
+
+void FlatHotThinDisabled(PaintContext& ctx) {
+  DrawCaption(ctx.dc, ctx.s, 3);
+}
+
+void FlatHot3DUp(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  if (s.isOver) Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
+  DrawFocus(ctx.dc, s);
+}
+
+void FlatHot3DDown(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  DrawCaption(ctx.dc, s, 2);
+  Bevel(ctx, 0, s.clrDarkShadow, s.clrHighlight, s.clrShadow, s.clrLight);
+  DrawFocus(ctx.dc, s);
+}
+
+void FlatHot3DDisabled(PaintContext& ctx) {
+  DrawCaption(ctx.dc, ctx.s, 3);
+}
+
+}  // namespace
+
+const LookPainters kThin3DLook = {Thin3DUp, Thin3DDown, Thin3DDisabled};
+const LookPainters kFlatHotThinLook = {FlatHotThinUp, FlatHotThinDown, FlatHotThinDisabled};
+const LookPainters kFlatHot3DLook = {FlatHot3DUp, FlatHot3DDown, FlatHot3DDisabled};
 
 }  // namespace vemo

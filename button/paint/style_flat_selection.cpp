@@ -6,31 +6,37 @@
 
 namespace vemo {
 
-void PaintFlatSelection(PaintContext& ctx, Branch branch) {
+namespace {
+
+void PaintUp(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  switch (branch) {
-    case Branch::Up:
-      if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, s.clrSelectLight, false);
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Down:
-      // Dragged out while pressed, the fill goes and the outline stays.
-      if (s.isOver) {
-        const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Sh(s.clrSelectLight, -32)
-                                                                 : LightenColor(s.clrSelect, 128);
-        DrawRect(ctx.dc, 0, 0, w, h, fill, false);
-      }
-      DrawCaption(ctx.dc, s, 2);
-      DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 4);
-      break;
-  }
+  if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, s.clrSelectLight, false);
+  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+  DrawFocus(ctx.dc, s);
 }
+
+void PaintDown(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  const std::int32_t w = ctx.W(), h = ctx.H();
+  // Dragged out while pressed, the fill goes and the outline stays.
+  if (s.isOver) {
+    const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Sh(s.clrSelectLight, -32)
+                                                             : LightenColor(s.clrSelect, 128);
+    DrawRect(ctx.dc, 0, 0, w, h, fill, false);
+  }
+  DrawCaption(ctx.dc, s, 2);
+  DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+  DrawFocus(ctx.dc, s);
+}
+
+void PaintDisabled(PaintContext& ctx) {
+  DrawCaption(ctx.dc, ctx.s, 4);
+}
+
+}  // namespace
+
+const LookPainters kFlatSelectionLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

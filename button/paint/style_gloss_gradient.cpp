@@ -61,18 +61,6 @@ void PaintDisabled(PaintContext& ctx) {
 
 }  // namespace
 
-void PaintGlossGradient(PaintContext& ctx, Branch branch) {
-  switch (branch) {
-    case Branch::Up:
-      PaintUp(ctx);
-      break;
-    case Branch::Down:
-      PaintDown(ctx);
-      break;
-    case Branch::Disabled:
-      PaintDisabled(ctx);
-      break;
-  }
-}
+const LookPainters kGlossGradientLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

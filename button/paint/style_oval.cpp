@@ -6,22 +6,27 @@
 
 namespace vemo {
 
-void PaintOval(PaintContext& ctx, Branch branch) {
+namespace {
+
+void PaintUp(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  switch (branch) {
-    case Branch::Up:
-      // Unhovered the outline is the face colour: only the window's shape shows the oval.
-      DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.isOver ? s.clrShadow : s.clrFace, s.clrFace);
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      break;
-    case Branch::Down:
-      DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Sh(s.clrFace, -32));
-      DrawCaption(ctx.dc, s, 2);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 3);
-      break;
-  }
+  // Unhovered the outline is the face colour: only the window's shape shows the oval.
+  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.isOver ? s.clrShadow : s.clrFace, s.clrFace);
+  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
 }
+
+void PaintDown(PaintContext& ctx) {
+  ButtonState& s = ctx.s;
+  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Sh(s.clrFace, -32));
+  DrawCaption(ctx.dc, s, 2);
+}
+
+void PaintDisabled(PaintContext& ctx) {
+  DrawCaption(ctx.dc, ctx.s, 3);
+}
+
+}  // namespace
+
+const LookPainters kOvalLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

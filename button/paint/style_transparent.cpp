@@ -6,22 +6,31 @@
 
 namespace vemo {
 
-void PaintTransparent(PaintContext& ctx, Branch branch) {
-  ButtonState& s = ctx.s;
-  if (s.bgDC) gdi::BitBlt(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.bgDC, 0, 0, gdi::SRCCOPY);
-  switch (branch) {
-    case Branch::Up:
-      DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Down:
-      DrawCaption(ctx.dc, s, 2);
-      DrawFocus(ctx.dc, s);
-      break;
-    case Branch::Disabled:
-      DrawCaption(ctx.dc, s, 3);
-      break;
-  }
+namespace {
+
+void PaintParentPixels(PaintContext& ctx) {
+  if (ctx.s.bgDC) gdi::BitBlt(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.s.bgDC, 0, 0, gdi::SRCCOPY);
 }
+
+void PaintUp(PaintContext& ctx) {
+  PaintParentPixels(ctx);
+  DrawCaption(ctx.dc, ctx.s, ctx.UpCaptionCode());
+  DrawFocus(ctx.dc, ctx.s);
+}
+
+void PaintDown(PaintContext& ctx) {
+  PaintParentPixels(ctx);
+  DrawCaption(ctx.dc, ctx.s, 2);
+  DrawFocus(ctx.dc, ctx.s);
+}
+
+void PaintDisabled(PaintContext& ctx) {
+  PaintParentPixels(ctx);
+  DrawCaption(ctx.dc, ctx.s, 3);
+}
+
+}  // namespace
+
+const LookPainters kTransparentLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

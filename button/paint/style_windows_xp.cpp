@@ -96,18 +96,6 @@ void PaintDisabled(PaintContext& ctx) {
 
 }  // namespace
 
-void PaintWindowsXP(PaintContext& ctx, Branch branch) {
-  switch (branch) {
-    case Branch::Up:
-      PaintUp(ctx);
-      break;
-    case Branch::Down:
-      PaintDown(ctx);
-      break;
-    case Branch::Disabled:
-      PaintDisabled(ctx);
-      break;
-  }
-}
+const LookPainters kWindowsXPLook = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -1,35 +1,47 @@
 #include "button/paint/styles.h"
 
+#include <array>
+
 #include "button/paint/primitives.h"
 
 namespace vemo {
 
-const std::array<StylePainter, kStyleTableSize>& StyleTable() {
-  static constexpr std::array<StylePainter, kStyleTableSize> table = {
-      nullptr,              // 0: no look of its own
-      PaintOutlinedBevel,   // 1
-      PaintClassic3D,       // 2
-      PaintWindowsXP,       // 3
-      PaintCutCornerBevel,  // 4
-      PaintEtched,          // 5
-      PaintPlainBevel,      // 6
-      PaintThin3D,          // 7
-      PaintFlatHotThin,     // 8
-      PaintFlatSelection,   // 9
-      nullptr,              // 10 FaceOnly: the face is its whole look
-      PaintTransparent,     // 11
-      PaintFlatHot3D,       // 12
-      PaintOval,            // 13
-      PaintGlossGradient,   // 14
-  };
-  static_assert(table.size() == 15, "one entry per ButtonType 0..14");
+namespace {
+
+const std::array<LookPainters, kLookCount>& LookTable() {
+  // Built on first use: the looks live in other files, so their painters are not known here at
+  // compile time. The deduced size makes a missing or extra entry a compile error.
+  static const auto table = std::to_array<LookPainters>({
+      {},                   // 0: no look of its own
+      kOutlinedBevelLook,   // 1
+      kClassic3DLook,       // 2
+      kWindowsXPLook,       // 3
+      kCutCornerBevelLook,  // 4
+      kEtchedLook,          // 5
+      kPlainBevelLook,      // 6
+      kThin3DLook,          // 7
+      kFlatHotThinLook,     // 8
+      kFlatSelectionLook,   // 9
+      {},                   // 10 FaceOnly: the face is its whole look
+      kTransparentLook,     // 11
+      kFlatHot3DLook,       // 12
+      kOvalLook,            // 13
+      kGlossGradientLook,   // 14
+  });
+  static_assert(std::tuple_size_v<decltype(table)> == kLookCount, "one entry per ButtonType");
   return table;
 }
 
-void PaintStyle(PaintContext& ctx, Branch branch) {
+}  // namespace
+
+void PaintLook(PaintContext& ctx, Branch branch) {
   const std::int32_t type = ctx.s.buttonType;
-  if (type < 0 || static_cast<std::size_t>(type) >= kStyleTableSize) return;
-  if (const StylePainter paint = StyleTable()[static_cast<std::size_t>(type)]) paint(ctx, branch);
+  if (type < 0 || static_cast<std::size_t>(type) >= kLookCount) return;
+  const LookPainters& look = LookTable()[static_cast<std::size_t>(type)];
+  void (*const paint)(PaintContext&) = branch == Branch::Up     ? look.up
+                                       : branch == Branch::Down ? look.down
+                                                                : look.disabled;
+  if (paint) paint(ctx);
 }
 
 void Bevel(PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,

@@ -1,37 +1,40 @@
-// The looks, one painter per ButtonType. The frame has already filled the face; a painter draws
-// the rest of its look for one branch.
+// The looks, one set of painters per ButtonType. The frame has already filled the face; a
+// painter draws the rest of its look for one branch.
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 #include "button/paint/paint_context.h"
 
 namespace vemo {
 
-using StylePainter = void (*)(PaintContext&, Branch);
+// A look's painter per branch; a null painter draws nothing beyond the face.
+struct LookPainters {
+  void (*up)(PaintContext&) = nullptr;
+  void (*down)(PaintContext&) = nullptr;
+  void (*disabled)(PaintContext&) = nullptr;
+};
 
-// Indexed by ButtonType 0..14; a null entry draws nothing beyond the face.
-constexpr std::size_t kStyleTableSize = 15;
-const std::array<StylePainter, kStyleTableSize>& StyleTable();
+// ButtonType runs 0..14; any other value has no look.
+constexpr std::size_t kLookCount = 15;
 
-// The painter of the current ButtonType, if it has one.
-void PaintStyle(PaintContext& ctx, Branch branch);
+// The current ButtonType's painter for `branch`, if it has one.
+void PaintLook(PaintContext& ctx, Branch branch);
 
 // The individual looks (each in a file of its own).
-void PaintOutlinedBevel(PaintContext& ctx, Branch branch);   // 1
-void PaintClassic3D(PaintContext& ctx, Branch branch);       // 2
-void PaintWindowsXP(PaintContext& ctx, Branch branch);       // 3
-void PaintCutCornerBevel(PaintContext& ctx, Branch branch);  // 4
-void PaintEtched(PaintContext& ctx, Branch branch);          // 5
-void PaintPlainBevel(PaintContext& ctx, Branch branch);      // 6
-void PaintThin3D(PaintContext& ctx, Branch branch);          // 7
-void PaintFlatHotThin(PaintContext& ctx, Branch branch);     // 8
-void PaintFlatSelection(PaintContext& ctx, Branch branch);   // 9
-void PaintTransparent(PaintContext& ctx, Branch branch);     // 11
-void PaintFlatHot3D(PaintContext& ctx, Branch branch);       // 12
-void PaintOval(PaintContext& ctx, Branch branch);            // 13
-void PaintGlossGradient(PaintContext& ctx, Branch branch);   // 14
+extern const LookPainters kOutlinedBevelLook;   // 1
+extern const LookPainters kClassic3DLook;       // 2
+extern const LookPainters kWindowsXPLook;       // 3
+extern const LookPainters kCutCornerBevelLook;  // 4
+extern const LookPainters kEtchedLook;          // 5
+extern const LookPainters kPlainBevelLook;      // 6
+extern const LookPainters kThin3DLook;          // 7
+extern const LookPainters kFlatHotThinLook;     // 8
+extern const LookPainters kFlatSelectionLook;   // 9
+extern const LookPainters kTransparentLook;     // 11
+extern const LookPainters kFlatHot3DLook;       // 12
+extern const LookPainters kOvalLook;            // 13
+extern const LookPainters kGlossGradientLook;   // 14
 
 // "bevel k: a, b, c, d" and "ring k: a, b" of the frame looks.
 void Bevel(PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
