@@ -35,17 +35,6 @@ void FlatHotThinUp(PaintContext& ctx) {
   DrawFocus(ctx.dc, s);
 }
 
-void FlatHotThinDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 2);
-  Ring(ctx, 0, s.clrShadow, s.clrHighlight);
-  DrawFocus(ctx.dc, s);
-}
-
-void FlatHotThinDisabled(PaintContext& ctx) {
-  DrawCaption(ctx.dc, ctx.s, 3);
-}
-
 void FlatHot3DUp(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
@@ -60,14 +49,16 @@ void FlatHot3DDown(PaintContext& ctx) {
   DrawFocus(ctx.dc, s);
 }
 
-void FlatHot3DDisabled(PaintContext& ctx) {
+// The hover-framed looks show no frame at all while disabled.
+void FlatDisabled(PaintContext& ctx) {
   DrawCaption(ctx.dc, ctx.s, 3);
 }
 
 }  // namespace
 
 const LookPainters kThin3DLook = {Thin3DUp, Thin3DDown, Thin3DDisabled};
-const LookPainters kFlatHotThinLook = {FlatHotThinUp, FlatHotThinDown, FlatHotThinDisabled};
-const LookPainters kFlatHot3DLook = {FlatHot3DUp, FlatHot3DDown, FlatHot3DDisabled};
+// Pressed, it sinks just as the always-framed thin look does.
+const LookPainters kFlatHotThinLook = {FlatHotThinUp, Thin3DDown, FlatDisabled};
+const LookPainters kFlatHot3DLook = {FlatHot3DUp, FlatHot3DDown, FlatDisabled};
 
 }  // namespace vemo
