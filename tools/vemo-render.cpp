@@ -91,19 +91,29 @@ forms::PicturePtr ParsePicture(const std::string& text) {
   return forms::LoadPicture(text);
 }
 
+std::string Text(const std::string& text) {
+  return text;
+}
+
 using Setter = std::function<void(VemoXPButton&, const std::string&)>;
+
+// A property write fed by the parser of its value's type.
+template <typename T>
+Setter Write(void (VemoXPButton::*write)(T), T (*parse)(const std::string&)) {
+  return [write, parse](VemoXPButton& b, const std::string& v) { (b.*write)(parse(v)); };
+}
 
 // Every writable property by name (matched without regard to case).
 const std::map<std::string, Setter>& Setters() {
   static const std::map<std::string, Setter> setters = {
-      {"backcolor", [](VemoXPButton& b, const std::string& v) { b.SetBackColor(ParseColor(v)); }},
-      {"backover", [](VemoXPButton& b, const std::string& v) { b.SetBackOver(ParseColor(v)); }},
-      {"forecolor", [](VemoXPButton& b, const std::string& v) { b.SetForeColor(ParseColor(v)); }},
-      {"foreover", [](VemoXPButton& b, const std::string& v) { b.SetForeOver(ParseColor(v)); }},
-      {"maskcolor", [](VemoXPButton& b, const std::string& v) { b.SetMaskColor(ParseColor(v)); }},
-      {"buttontype", [](VemoXPButton& b, const std::string& v) { b.SetButtonType(ParseInt32(v)); }},
-      {"caption", [](VemoXPButton& b, const std::string& v) { b.SetCaption(v); }},
-      {"enabled", [](VemoXPButton& b, const std::string& v) { b.SetEnabled(ParseBool(v)); }},
+      {"backcolor", Write(&VemoXPButton::SetBackColor, ParseColor)},
+      {"backover", Write(&VemoXPButton::SetBackOver, ParseColor)},
+      {"forecolor", Write(&VemoXPButton::SetForeColor, ParseColor)},
+      {"foreover", Write(&VemoXPButton::SetForeOver, ParseColor)},
+      {"maskcolor", Write(&VemoXPButton::SetMaskColor, ParseColor)},
+      {"buttontype", Write(&VemoXPButton::SetButtonType, ParseInt32)},
+      {"caption", Write(&VemoXPButton::SetCaption, Text)},
+      {"enabled", Write(&VemoXPButton::SetEnabled, ParseBool)},
       {"font",
        [](VemoXPButton& b, const std::string& v) {
          // NAME or NAME,SIZE: a new font object replaces the control's.
@@ -118,35 +128,24 @@ const std::map<std::string, Setter>& Setters() {
          }
          b.SetFont(forms::Font::Create(v.substr(0, comma), size));
        }},
-      {"fontbold", [](VemoXPButton& b, const std::string& v) { b.SetFontBold(ParseBool(v)); }},
-      {"fontitalic", [](VemoXPButton& b, const std::string& v) { b.SetFontItalic(ParseBool(v)); }},
-      {"fontunderline",
-       [](VemoXPButton& b, const std::string& v) { b.SetFontUnderline(ParseBool(v)); }},
-      {"fontsize", [](VemoXPButton& b, const std::string& v) { b.SetFontSize(ParseInt16(v)); }},
-      {"fontname", [](VemoXPButton& b, const std::string& v) { b.SetFontName(v); }},
-      {"colorscheme",
-       [](VemoXPButton& b, const std::string& v) { b.SetColorScheme(ParseInt32(v)); }},
-      {"showfocusrect",
-       [](VemoXPButton& b, const std::string& v) { b.SetShowFocusRect(ParseBool(v)); }},
-      {"mousepointer",
-       [](VemoXPButton& b, const std::string& v) { b.SetMousePointer(ParseInt32(v)); }},
-      {"mouseicon", [](VemoXPButton& b, const std::string& v) { b.SetMouseIcon(ParsePicture(v)); }},
-      {"softbevel", [](VemoXPButton& b, const std::string& v) { b.SetSoftBevel(ParseBool(v)); }},
-      {"picturenormal",
-       [](VemoXPButton& b, const std::string& v) { b.SetPictureNormal(ParsePicture(v)); }},
-      {"pictureover",
-       [](VemoXPButton& b, const std::string& v) { b.SetPictureOver(ParsePicture(v)); }},
-      {"pictureposition",
-       [](VemoXPButton& b, const std::string& v) { b.SetPicturePosition(ParseInt32(v)); }},
-      {"usemaskcolor",
-       [](VemoXPButton& b, const std::string& v) { b.SetUseMaskColor(ParseBool(v)); }},
-      {"usegreyscale",
-       [](VemoXPButton& b, const std::string& v) { b.SetUseGreyscale(ParseBool(v)); }},
-      {"specialeffect",
-       [](VemoXPButton& b, const std::string& v) { b.SetSpecialEffect(ParseInt32(v)); }},
-      {"checkboxbehaviour",
-       [](VemoXPButton& b, const std::string& v) { b.SetCheckBoxBehaviour(ParseBool(v)); }},
-      {"value", [](VemoXPButton& b, const std::string& v) { b.SetValue(ParseBool(v)); }},
+      {"fontbold", Write(&VemoXPButton::SetFontBold, ParseBool)},
+      {"fontitalic", Write(&VemoXPButton::SetFontItalic, ParseBool)},
+      {"fontunderline", Write(&VemoXPButton::SetFontUnderline, ParseBool)},
+      {"fontsize", Write(&VemoXPButton::SetFontSize, ParseInt16)},
+      {"fontname", Write(&VemoXPButton::SetFontName, Text)},
+      {"colorscheme", Write(&VemoXPButton::SetColorScheme, ParseInt32)},
+      {"showfocusrect", Write(&VemoXPButton::SetShowFocusRect, ParseBool)},
+      {"mousepointer", Write(&VemoXPButton::SetMousePointer, ParseInt32)},
+      {"mouseicon", Write(&VemoXPButton::SetMouseIcon, ParsePicture)},
+      {"softbevel", Write(&VemoXPButton::SetSoftBevel, ParseBool)},
+      {"picturenormal", Write(&VemoXPButton::SetPictureNormal, ParsePicture)},
+      {"pictureover", Write(&VemoXPButton::SetPictureOver, ParsePicture)},
+      {"pictureposition", Write(&VemoXPButton::SetPicturePosition, ParseInt32)},
+      {"usemaskcolor", Write(&VemoXPButton::SetUseMaskColor, ParseBool)},
+      {"usegreyscale", Write(&VemoXPButton::SetUseGreyscale, ParseBool)},
+      {"specialeffect", Write(&VemoXPButton::SetSpecialEffect, ParseInt32)},
+      {"checkboxbehaviour", Write(&VemoXPButton::SetCheckBoxBehaviour, ParseBool)},
+      {"value", Write(&VemoXPButton::SetValue, ParseBool)},
   };
   return setters;
 }
