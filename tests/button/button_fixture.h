@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
+#include "platform/forms/error.h"
 #include "platform/forms/keys.h"
 
 namespace vemo::test {
@@ -83,6 +85,22 @@ class ButtonFixture : public ::testing::Test {
   }
 
   std::vector<std::string> TakeLog() { return std::exchange(log_, {}); }
+  // The keys the control has told the host of since the last call.
+  std::vector<std::string> TakeChanges() {
+    std::vector<std::string> names = site_->ChangedProperties();
+    site_->ClearChangedProperties();
+    return names;
+  }
+
+  // The runtime error number `action` fails with, or 0 when it goes through.
+  static int ErrorNumberOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const forms::RuntimeError& e) {
+      return e.Number();
+    }
+    return 0;
+  }
 
   display::headless::Session session_;
   forms::UserControlSite* site_ = nullptr;

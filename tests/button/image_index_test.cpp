@@ -26,31 +26,24 @@ class ThreeImages : public ImageList {
   std::vector<forms::PicturePtr> images_;
 };
 
-class ImageIndexTest : public test::ButtonFixture {
- protected:
-  Names Changes() {
-    Names names = site_->ChangedProperties();
-    site_->ClearChangedProperties();
-    return names;
-  }
-};
+using ImageIndexTest = test::ButtonFixture;
 
 TEST_F(ImageIndexTest, TakesTheNumberedImage) {
   VemoXPButton& b = Host();
   const auto list = std::make_shared<ThreeImages>();
   b.SetImageList(list);
-  Changes();
+  TakeChanges();
   b.SetImageIndex(2);
   EXPECT_EQ(b.PictureNormal(), list->images_[1]);
   EXPECT_EQ(b.State().picW, 8);
-  EXPECT_EQ(Changes(), (Names{"ImageIndex", "PICN"}));
+  EXPECT_EQ(TakeChanges(), (Names{"ImageIndex", "PICN"}));
   EXPECT_EQ(Pixel(b.State().picX + 4, b.State().picY + 4), 0x00FF00u);
 
   for (const std::int16_t none : {std::int16_t{0}, std::int16_t{-3}}) {
     b.SetImageIndex(none);  // stored and told, the picture stays
     EXPECT_EQ(b.ImageIndex(), none);
     EXPECT_EQ(b.PictureNormal(), list->images_[1]);
-    EXPECT_EQ(Changes(), (Names{"ImageIndex"}));
+    EXPECT_EQ(TakeChanges(), (Names{"ImageIndex"}));
   }
 }
 
@@ -59,24 +52,15 @@ TEST_F(ImageIndexTest, FailedLookupsKeepThePictureAndTheWrittenIndex) {
   const auto list = std::make_shared<ThreeImages>();
   b.SetImageList(list);
   b.SetImageIndex(1);
-  Changes();
-  try {
-    b.SetImageIndex(4);
-    ADD_FAILURE() << "an index beyond the list went through";
-  } catch (const forms::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), forms::kErrInvalidPropertyValue);
-  }
+  TakeChanges();
+  EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(4); }), forms::kErrInvalidPropertyValue)
+      << "an index beyond the list";
   EXPECT_EQ(b.ImageIndex(), 4);
   EXPECT_EQ(b.PictureNormal(), list->images_[0]);
-  EXPECT_EQ(Changes(), (Names{"ImageIndex"}));
+  EXPECT_EQ(TakeChanges(), (Names{"ImageIndex"}));
 
   b.SetImageList(nullptr);
-  try {
-    b.SetImageIndex(2);
-    ADD_FAILURE() << "no image list, yet it went through";
-  } catch (const forms::RuntimeError& e) {
-    EXPECT_EQ(e.Number(), forms::kErrObjectNotSet);
-  }
+  EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(2); }), forms::kErrObjectNotSet) << "no image list";
   EXPECT_EQ(b.ImageIndex(), 2);
   EXPECT_EQ(b.PictureNormal(), list->images_[0]);
 }

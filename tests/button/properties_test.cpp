@@ -11,19 +11,15 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class PropertiesTest : public test::ButtonFixture {
- protected:
-  Names Changes() {
-    Names names = site_->ChangedProperties();
-    site_->ClearChangedProperties();
-    return names;
-  }
-};
+using PropertiesTest = test::ButtonFixture;
+
+forms::PicturePtr BlankPicture() {
+  return forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+}
 
 TEST_F(PropertiesTest, EveryWriteNotifiesByItsKey) {
   VemoXPButton& b = Host();
-  const forms::PicturePtr picture =
-      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+  const forms::PicturePtr picture = BlankPicture();
   const struct {
     const char* what;
     std::function<void()> write;
@@ -58,11 +54,11 @@ TEST_F(PropertiesTest, EveryWriteNotifiesByItsKey) {
       {"Value", [&] { b.SetValue(true); }, {"VALUE"}},
   };
   for (const auto& c : cases) {
-    Changes();
+    TakeChanges();
     c.write();
-    EXPECT_EQ(Changes(), c.changes) << c.what;
+    EXPECT_EQ(TakeChanges(), c.changes) << c.what;
     c.write();  // the same value again repeats everything, the notice included
-    EXPECT_EQ(Changes(), c.changes) << c.what << " again";
+    EXPECT_EQ(TakeChanges(), c.changes) << c.what << " again";
   }
 }
 
@@ -77,8 +73,7 @@ TEST_F(PropertiesTest, RepeatedWritesRepaintEachTime) {
 
 TEST_F(PropertiesTest, WritesThatRepaintOnlyWhenTheyShow) {
   VemoXPButton& b = Host();
-  const forms::PicturePtr picture =
-      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
+  const forms::PicturePtr picture = BlankPicture();
   const struct {
     const char* what;
     std::function<void()> write;
@@ -109,15 +104,15 @@ TEST_F(PropertiesTest, DesignModeCouplesTheHoverColours) {
   EXPECT_FALSE(b.FontBold());
 
   session_.Form().SetUserMode(false);
-  Changes();
+  TakeChanges();
   b.SetBackColor(0x333333);
   b.SetForeColor(0x444444);
   EXPECT_EQ(b.BackOver(), 0x333333u);
   EXPECT_EQ(b.ForeOver(), 0x444444u);
-  EXPECT_EQ(Changes(), (Names{"BCOL", "FCOL"}));
+  EXPECT_EQ(TakeChanges(), (Names{"BCOL", "FCOL"}));
   b.SetButtonType(5);
   EXPECT_TRUE(b.FontBold());
-  EXPECT_EQ(Changes(), (Names{"BTYPE"}));
+  EXPECT_EQ(TakeChanges(), (Names{"BTYPE"}));
 }
 
 TEST_F(PropertiesTest, FontSizeReadsWholePointsHalvesToEven) {
@@ -137,28 +132,22 @@ TEST_F(PropertiesTest, FontSizeReadsWholePointsHalvesToEven) {
 TEST_F(PropertiesTest, MousePointerFailsBeforeAnythingChanges) {
   VemoXPButton& b = Host();
   b.SetMousePointer(2);
-  Changes();
+  TakeChanges();
   for (const std::int32_t bad : {40000, -40000}) {
-    try {
-      b.SetMousePointer(bad);
-      ADD_FAILURE() << bad;
-    } catch (const forms::RuntimeError& e) {
-      EXPECT_EQ(e.Number(), forms::kErrOverflow);
-    }
+    EXPECT_EQ(ErrorNumberOf([&] { b.SetMousePointer(bad); }), forms::kErrOverflow) << bad;
   }
   EXPECT_THROW(b.SetMousePointer(50), forms::RuntimeError);  // a code the surface refuses
   EXPECT_EQ(b.MousePointer(), 2);
-  EXPECT_TRUE(Changes().empty());
+  EXPECT_TRUE(TakeChanges().empty());
 }
 
 TEST_F(PropertiesTest, AMouseIconThatIsNoIconIsIgnoredYetNotified) {
   VemoXPButton& b = Host();
-  const forms::PicturePtr bitmap =
-      forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, nullptr));
-  Changes();
+  const forms::PicturePtr bitmap = BlankPicture();
+  TakeChanges();
   b.SetMouseIcon(bitmap);
   EXPECT_EQ(b.MouseIcon(), nullptr);
-  EXPECT_EQ(Changes(), (Names{"MICON"}));
+  EXPECT_EQ(TakeChanges(), (Names{"MICON"}));
 }
 
 TEST_F(PropertiesTest, ReadOnlyMembers) {
