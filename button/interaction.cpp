@@ -3,33 +3,30 @@
 //
 // The rules, frame by frame (each row is a case in tests/button/interaction_test.cpp):
 //
-//   from      input                      condition              does to
-//   --------  -------------------------  ---------------------  ----------------------------------
-//   ------- normal    move, no button            over the control       timer on; isOver; paint up
-//   (forced);  hover
-//                                                               MouseOver
-//   hover     move, no button            over the control       nothing hover hover     timer tick
-//   cursor not over us     timer off; isOver off; paint up     normal
-//                                        (or a window covers)   (forced); MOUSEOUT
-//   any       down, left or middle                              MouseDown; paint pressed pressed
-//   any       down, right                                       MouseDown; no paint same pressed
-//   move, left button          over the control       MouseMove; paint pressed with the   pressed
-//                                                               hover flag on, then flag off
-//   pressed   move, left or none         outside (capture)      MouseMove; paint up up pressed up,
-//   left or middle                                MouseUp; paint up                   up up host
-//   click                 last button was left   toggle; paint up (forced); show;    up
-//                                                               Click
-//   any       double click               last button was left   MouseDown(1, 0, 0, 0); pressed;
-//   pressed
-//                                                               capture the mouse
-//   any       access key                                        as a left click up any       key
-//   down Space                                    KeyDown; paint pressed              pressed any
-//   key down arrow                                    KeyDown; Shift+Tab (left, up) or    same
-//                                                               Tab (right, down) to the host
-//   pressed   key up Space               last key down Space    KeyUp; toggle; paint up; show; up
-//                                                               Click
-//   any       focus gained or lost                              flag; repaint lastState (forced)
-//   same
+//   from     input                 condition             does                               to
+//   -------  --------------------  --------------------  ---------------------------------  -------
+//   normal   move, no button       over the control      timer on; isOver; paint up         hover
+//                                                        (forced); MouseOver
+//   hover    move, no button       over the control      nothing                            hover
+//   hover    timer tick            cursor not over us    timer off; isOver off; paint up    normal
+//                                  (or a window covers)  (forced); MOUSEOUT
+//   any      down, left or middle                        MouseDown; paint pressed           pressed
+//   any      down, right                                 MouseDown; no paint                same
+//   pressed  move, left button     over the control      MouseMove; paint pressed with the  pressed
+//                                                        hover flag on, then flag off
+//   pressed  move, left or none    outside (capture)     MouseMove; paint up                up
+//   pressed  up, left or middle                          MouseUp; paint up                  up
+//   up       host click            last button was left  toggle; paint up (forced); show;   up
+//                                                        Click
+//   any      double click          last button was left  MouseDown(1, 0, 0, 0); pressed;    pressed
+//                                                        capture the mouse
+//   any      access key                                  as a left click                    up
+//   any      key down Space                              KeyDown; paint pressed             pressed
+//   any      key down arrow                              KeyDown; Shift+Tab (left, up) or   same
+//                                                        Tab (right, down) to the host
+//   pressed  key up Space          last key down Space   KeyUp; toggle; paint up; show;     up
+//                                                        Click
+//   any      focus gained or lost                        flag; repaint lastState (forced)   same
 //
 // The hover timer is started only by a button-less move and stopped only by its own tick.
 #include "button/vemo_xp_button.h"
