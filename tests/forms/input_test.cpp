@@ -72,6 +72,11 @@ TEST_F(InputTest, TabWalksTheTabIndexOrderSkippingWhatCannotTakeTheFocus) {
   form().FindControl("One")->SetTabStop(false);
   Key(forms::kKeyTab, forms::kShiftMask);
   EXPECT_EQ(Focus(), "TextA");
+  form().FindControl("TextC")->SetVisible(false);
+  Key(forms::kKeyTab);
+  Key(forms::kKeyTab);
+  Key(forms::kKeyTab);
+  EXPECT_EQ(Focus(), "TextA") << "an invisible control is skipped";
 }
 
 TEST_F(InputTest, SendKeysTabMovesTheFocusAfterTheCurrentHandler) {
