@@ -1,4 +1,5 @@
 // Creation, sizing, showing and clean-up of the control, and its two public redraw methods.
+#include "button/button_type.h"
 #include "button/paint/caption.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/control_registry.h"
@@ -28,7 +29,7 @@ void VemoXPButton::OnInitProperties() {
   s_.colorScheme = SchemeSystem;
   s_.caption = Ambient().displayName;
   if (const forms::FontPtr font = SurfaceFont()) font->SetName("Verdana");
-  s_.buttonType = 3;
+  s_.buttonType = TypeWindowsXP;
   SetColors();
   s_.backColor = 0xFFFFFF;
   s_.backOver = 0xFFFFFF;
@@ -48,9 +49,9 @@ void VemoXPButton::OnResize() {
   s_.rcFocus = client;
   s_.ctlWidth = client.right;
   s_.ctlHeight = client.bottom;
-  if (s_.buttonType >= 7 && s_.buttonType <= 13) {
+  if (s_.buttonType >= TypeThin3D && s_.buttonType <= TypeOval) {
     gdi::InflateRect(&s_.rcFocus, -3, -3);
-  } else if (s_.buttonType == 14) {
+  } else if (s_.buttonType == TypeGlossGradient) {
     gdi::InflateRect(&s_.rcFocus, -5, -5);
     gdi::OffsetRect(&s_.rcFocus, 1, 1);
   } else {
@@ -64,7 +65,7 @@ void VemoXPButton::OnResize() {
 }
 
 void VemoXPButton::OnShow() {
-  if (s_.buttonType == 11) {
+  if (s_.buttonType == TypeTransparent) {
     CreateBackgroundStore();
     CaptureBackground();
   }
@@ -89,7 +90,7 @@ void VemoXPButton::DisableRefresh() {
 }
 
 void VemoXPButton::Refresh() {
-  if (s_.buttonType == 11) CaptureBackground();
+  if (s_.buttonType == TypeTransparent) CaptureBackground();
   SetColors();
   CalcRects();
   s_.canRedraw = true;

@@ -1,4 +1,5 @@
 // The window's shape: corner pixels cut away for the rounded looks, an ellipse for the oval.
+#include "button/button_type.h"
 #include "button/vemo_xp_button.h"
 
 namespace vemo {
@@ -18,24 +19,24 @@ void Cut(gdi::HRGN shape, std::int32_t x, std::int32_t y, std::int32_t count) {
 void VemoXPButton::MakeRegion() {
   const std::int32_t w = s_.ctlWidth, h = s_.ctlHeight;
   switch (s_.buttonType) {
-    case 13:
+    case TypeOval:
       s_.shapeRgn = gdi::CreateEllipticRgn(0, 0, w, h);
       return;
-    case 1:
-    case 14:
+    case TypeOutlinedBevel:
+    case TypeGlossGradient:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, 0, 1);
       Cut(s_.shapeRgn, w - 1, 0, 1);
       Cut(s_.shapeRgn, 0, h - 1, 1);
       Cut(s_.shapeRgn, w - 1, h - 1, 1);
       return;
-    case 5:
+    case TypeEtched:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, h - 1, 1);
       Cut(s_.shapeRgn, w - 1, 0, 1);
       return;
-    case 3:
-    case 4:
+    case TypeWindowsXP:
+    case TypeCutCornerBevel:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, 0, 2);
       Cut(s_.shapeRgn, 0, 1, 1);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "button/button_type.h"
 #include "button/paint/color.h"
+#include "button/paint/palette.h"
 
 namespace vemo {
 
@@ -110,9 +112,11 @@ void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect)
   if (s.specialEffect <= 0) return;
   const std::int32_t effect = s.specialEffect > 3 ? 3 : s.specialEffect;
   gdi::COLORREF base = s.clrFace;
-  if (s.buttonType == 3 || s.buttonType == 4 || s.buttonType == 14) {
+  if (s.buttonType == TypeWindowsXP || s.buttonType == TypeCutCornerBevel ||
+      s.buttonType == TypeGlossGradient) {
     base = s.clrFaceLight;
-  } else if (s.buttonType == 9 && s.lastState == 0 && s.isOver && s.colorScheme != 2) {
+  } else if (s.buttonType == TypeFlatSelection && s.lastState == 0 && s.isOver &&
+             s.colorScheme != SchemeCustom) {
     base = s.clrSelectLight;
   }
   const bool sunken = effect == 2;
@@ -135,7 +139,8 @@ void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
       break;
     case 2:  // pressed: one pixel right and down
       DrawCaptionEffect(dc, s, s.rcCaptionDown);
-      DrawAt(dc, s, s.rcCaptionDown, s.buttonType == 4 ? s.clrLight : s.clrTextOver);
+      DrawAt(dc, s, s.rcCaptionDown,
+             s.buttonType == TypeCutCornerBevel ? s.clrLight : s.clrTextOver);
       break;
     case 3:  // disabled, engraved
       DrawAt(dc, s, s.rcCaptionDown, s.clrHighlight);

@@ -1,5 +1,6 @@
 #include "button/paint/palette.h"
 
+#include "button/button_type.h"
 #include "button/paint/color.h"
 
 namespace vemo {
@@ -75,7 +76,7 @@ void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors
       break;
   }
   s.clrMask = TranslateColor(s.maskColor) & kRgbMask;
-  s.clrFaceLight = ShiftColor(s.clrFace, 48, s.buttonType == 3, s.softBevel);
+  s.clrFaceLight = ShiftColor(s.clrFace, 48, s.buttonType == TypeWindowsXP, s.softBevel);
 }
 
 }  // namespace vemo

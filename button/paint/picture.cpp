@@ -1,7 +1,9 @@
 #include "button/paint/picture.h"
 
+#include "button/button_type.h"
 #include "button/paint/caption.h"
 #include "button/paint/color.h"
+#include "button/paint/palette.h"
 #include "button/paint/picture_paint.h"
 
 namespace vemo {
@@ -27,9 +29,9 @@ void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
                        const forms::Picture& picture) {
   if (s.specialEffect <= 0) return;
   gdi::COLORREF base = s.clrFace;
-  if (s.buttonType == 3) {
+  if (s.buttonType == TypeWindowsXP) {
     base = s.clrFaceLight;
-  } else if (offset == -1 && s.colorScheme != 2) {
+  } else if (offset == -1 && s.colorScheme != SchemeCustom) {
     base = s.clrSelectLight;
   }
   const bool sunken = s.specialEffect == 2;
@@ -55,9 +57,9 @@ void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
         DrawPictureEffect(dc, s, 0, normal);
         PictureLook look;
         look.greyscale = s.useGreyscale;
-        look.faded = type == 9;
+        look.faded = type == TypeFlatSelection;
         Paint(dc, s, normal, x, y, look);
-      } else if (type == 9) {
+      } else if (type == TypeFlatSelection) {
         // The selection look lifts its picture off a shadow while hovered.
         DrawPictureEffect(dc, s, -1, normal);
         Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrShadow));
@@ -69,10 +71,10 @@ void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
       }
       break;
     case 1:
-      if (over != nullptr && type != 9) {
-        const std::int32_t k = type == 5 ? 0 : 1;
+      if (over != nullptr && type != TypeFlatSelection) {
+        const std::int32_t k = type == TypeEtched ? 0 : 1;
         Paint(dc, s, *over, x + k, y + k);
-      } else if (type == 5 || type == 9) {
+      } else if (type == TypeEtched || type == TypeFlatSelection) {
         DrawPictureEffect(dc, s, 0, normal);
         Paint(dc, s, normal, x, y);
       } else {
@@ -81,13 +83,13 @@ void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
       }
       break;
     case 2:
-      if (type == 3) {
+      if (type == TypeWindowsXP) {
         PictureLook grey;
         grey.greyscale = true;
         Paint(dc, s, normal, x + 1, y + 1, grey);
-      } else if (type == 5 || type == 6) {
+      } else if (type == TypeEtched || type == TypePlainBevel) {
         Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
-      } else if (type == 9) {
+      } else if (type == TypeFlatSelection) {
         Paint(dc, s, normal, x, y,
               Silhouette(ShiftColor(s.clrShadow, 13, false, s.softBevel), true));
       } else {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "button/button_type.h"
 #include "button/paint/rounding.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
@@ -51,10 +52,10 @@ void VemoXPButton::SetMaskColor(std::uint32_t theCol) {
 
 void VemoXPButton::SetButtonType(std::int32_t newValue) {
   s_.buttonType = newValue;
-  if (newValue == 5 && DesignMode()) {
+  if (newValue == TypeEtched && DesignMode()) {
     // The etched look is designed with a bold caption; the font attribute alone, unnotified.
     if (const forms::FontPtr font = SurfaceFont()) font->SetBold(true);
-  } else if (newValue == 11 && s_.canRedraw) {
+  } else if (newValue == TypeTransparent && s_.canRedraw) {
     CaptureBackground();
   }
   // Insets, layout, shape and paint all depend on the type: as if the host had resized us.
