@@ -86,7 +86,9 @@ void Application::Dispatch(const InputEvent& event) {
       mouseForm_ = target;
       if (target == nullptr) return;
       const gdi::POINT o = target->ScreenPosition();
-      const std::uint8_t kind = event.type == T::MouseMove ? 0 : event.type == T::MouseDown ? 1 : 2;
+      const MouseKind kind = event.type == T::MouseMove   ? MouseKind::Move
+                             : event.type == T::MouseDown ? MouseKind::Down
+                                                          : MouseKind::Up;
       target->DeliverMouse(kind, event.button, event.shift, {screen.x - o.x, screen.y - o.y});
       return;
     }

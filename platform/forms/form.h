@@ -20,6 +20,8 @@
 namespace forms {
 
 enum class WindowState : int { Normal = 0, Minimized = 1 };
+// What a mouse event the runtime routes to a form is.
+enum class MouseKind : std::uint8_t { Move, Down, Up };
 
 class Form {
  public:
@@ -136,7 +138,7 @@ class Form {
 
   // ----- for the runtime -----
   // Input in client pixels.
-  void DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shift, gdi::POINT client);
+  void DeliverMouse(MouseKind kind, std::int16_t button, std::int16_t shift, gdi::POINT client);
   void DeliverKey(bool down, std::int16_t key, std::int16_t shift);
   void DeliverText(std::string_view text);
   // The windowed control at a client point (regions honoured), or null.
@@ -166,6 +168,9 @@ class Form {
   void PaintToolTip();
   bool FireAccessKey(char32_t ch);
   void UpdateHover(Control* under, gdi::POINT client);
+  // Hands a mouse event to `target` in its pixels, or to the form's own events in twips.
+  void RouteMouse(MouseKind kind, Control* target, std::int16_t button, std::int16_t shift,
+                  gdi::POINT client);
   Control* CaptureTarget(Control* under) const;
 
   std::string name_;

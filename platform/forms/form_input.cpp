@@ -81,14 +81,39 @@ void Form::CheckToolTip(std::uint64_t now) {
   }
 }
 
-void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shift,
+void Form::RouteMouse(MouseKind kind, Control* target, std::int16_t button, std::int16_t shift,
+                      gdi::POINT client) {
+  if (target != nullptr) {
+    const gdi::POINT p = Local(target, client);
+    switch (kind) {
+      case MouseKind::Move:
+        target->HandleMouseMove(button, shift, p.x, p.y);
+        return;
+      case MouseKind::Down:
+        target->HandleMouseDown(button, shift, p.x, p.y);
+        return;
+      case MouseKind::Up:
+        target->HandleMouseUp(button, shift, p.x, p.y);
+        return;
+    }
+    return;
+  }
+  float x = static_cast<float>(PixelsToTwips(client.x));
+  float y = static_cast<float>(PixelsToTwips(client.y));
+  Event<std::int16_t, std::int16_t, float, float>& event = kind == MouseKind::Move   ? MouseMove
+                                                           : kind == MouseKind::Down ? MouseDown
+                                                                                     : MouseUp;
+  event.Raise(button, shift, x, y);
+}
+
+void Form::DeliverMouse(MouseKind kind, std::int16_t button, std::int16_t shift,
                         gdi::POINT client) {
   Control* under = ControlAt(client);
-  if (kind == 0) UpdateHover(under, client);
+  if (kind == MouseKind::Move) UpdateHover(under, client);
   Control* target = CaptureTarget(under);
   const std::uint64_t now = Application::Get().Now();
 
-  if (kind == 1) {  // press
+  if (kind == MouseKind::Down) {
     if (tipShown_ || !tipSuppressed_) {
       tipShown_ = false;
       tipSuppressed_ = true;
@@ -115,32 +140,16 @@ void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shi
       }
       return;
     }
-    if (target != nullptr) {
-      const gdi::POINT p = Local(target, client);
-      target->HandleMouseDown(button, shift, p.x, p.y);
-    } else {
-      std::int16_t b = button, s = shift;
-      float x = static_cast<float>(PixelsToTwips(client.x));
-      float y = static_cast<float>(PixelsToTwips(client.y));
-      MouseDown.Raise(b, s, x, y);
-    }
+    RouteMouse(MouseKind::Down, target, button, shift, client);
     return;
   }
 
-  if (kind == 0) {  // move
-    if (target != nullptr) {
-      const gdi::POINT p = Local(target, client);
-      target->HandleMouseMove(buttons_, shift, p.x, p.y);
-    } else {
-      std::int16_t b = buttons_, s = shift;
-      float x = static_cast<float>(PixelsToTwips(client.x));
-      float y = static_cast<float>(PixelsToTwips(client.y));
-      MouseMove.Raise(b, s, x, y);
-    }
+  if (kind == MouseKind::Move) {
+    RouteMouse(MouseKind::Move, target, buttons_, shift, client);
     return;
   }
 
-  // release
+  // MouseKind::Up
   buttons_ = static_cast<std::int16_t>(buttons_ & ~button);
   // The capture ends with the last button, also one a control took without a press.
   const bool last = buttons_ == 0;
@@ -151,15 +160,7 @@ void Form::DeliverMouse(std::uint8_t kind, std::int16_t button, std::int16_t shi
     pressed_ = nullptr;
     ReleaseCapture();
   }
-  if (target != nullptr) {
-    const gdi::POINT p = Local(target, client);
-    target->HandleMouseUp(button, shift, p.x, p.y);
-  } else {
-    std::int16_t b = button, s = shift;
-    float x = static_cast<float>(PixelsToTwips(client.x));
-    float y = static_cast<float>(PixelsToTwips(client.y));
-    MouseUp.Raise(b, s, x, y);
-  }
+  RouteMouse(MouseKind::Up, target, button, shift, client);
   if (!last || !hadPress) return;
   if (secondPress_) {
     secondPress_ = false;
