@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/forms/error.h"
+#include "platform/forms/utf8.h"
 
 namespace forms {
 
@@ -36,28 +37,6 @@ std::string LocaleSeparator() {
     return sep;
   }();
   return user;
-}
-
-// Decodes one UTF-8 code point at `i`, advancing it; U+FFFD for a broken sequence.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char b0 = byte(i);
-  int len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : (b0 >> 3) == 30 ? 4 : 0;
-  if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
-    ++i;
-    return U'\uFFFD';
-  }
-  char32_t cp = len == 1 ? b0 : static_cast<char32_t>(b0 & (0x7F >> len));
-  for (int k = 1; k < len; ++k) {
-    const unsigned char b = byte(i + static_cast<std::size_t>(k));
-    if ((b & 0xC0) != 0x80) {
-      ++i;
-      return U'\uFFFD';
-    }
-    cp = (cp << 6) | (b & 0x3F);
-  }
-  i += static_cast<std::size_t>(len);
-  return cp;
 }
 
 bool IsBlank(char32_t c) {
@@ -120,7 +99,6 @@ NumberParse ParseNumber(std::string_view text, double* value) {
     }
   }
   if (intDigits + fracDigits == 0) return NumberParse::NotANumber;
-  const std::size_t mantissaEnd = p;
   long long exponent = 0;
   if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
     ++p;
@@ -144,7 +122,6 @@ NumberParse ParseNumber(std::string_view text, double* value) {
     if (seenNonZero && magnitude > 0) return NumberParse::OutOfRange;
     result = 0.0;  // below the smallest double: it rounds to zero
   } else if (ec != std::errc() || end != number.data() + number.size()) {
-    (void)mantissaEnd;
     return NumberParse::NotANumber;
   }
   if (std::isinf(result)) return NumberParse::OutOfRange;

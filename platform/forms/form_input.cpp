@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/units.h"
+#include "platform/forms/utf8.h"
 #include "platform/forms/window_table.h"
 
 namespace forms {
@@ -238,13 +239,7 @@ void Form::DeliverText(std::string_view text) {
   // Character by character: an access key when one matches, else a key press.
   std::size_t i = 0;
   while (i < text.size()) {
-    const unsigned char b0 = static_cast<unsigned char>(text[i]);
-    const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : 4;
-    char32_t cp = len == 1 ? b0 : static_cast<char32_t>(b0 & (0x7F >> len));
-    for (std::size_t k = 1; k < len && i + k < text.size(); ++k) {
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    i += len;
+    const char32_t cp = NextCodePoint(text, i);
     if (FireAccessKey(cp)) continue;
     if (focus_ != nullptr) focus_->HandleKeyPress(static_cast<std::int16_t>(cp & 0xFFFF));
   }

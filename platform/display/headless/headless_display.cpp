@@ -4,6 +4,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/utf8.h"
 
 namespace display::headless {
 
@@ -152,13 +153,12 @@ void HeadlessDisplay::TapKey(std::int16_t key, std::int16_t shift) {
 void HeadlessDisplay::TypeText(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
-    const std::size_t len = b0 < 0x80 ? 1 : (b0 >> 5) == 6 ? 2 : (b0 >> 4) == 14 ? 3 : 4;
-    const std::string piece(utf8.substr(i, len));
-    i += len;
+    const std::size_t start = i;
+    forms::NextCodePoint(utf8, i);
+    const std::string piece(utf8.substr(start, i - start));
     // A character with a key of its own arrives as that key; any other as text alone.
     std::int16_t key = 0, shift = 0;
-    if (len == 1) {
+    if (piece.size() == 1) {
       const char c = piece[0];
       if (c >= 'a' && c <= 'z') key = static_cast<std::int16_t>(c - 'a' + 'A');
       if (c >= 'A' && c <= 'Z') {
