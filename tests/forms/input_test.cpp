@@ -184,6 +184,19 @@ TEST_F(InputTest, KeysGoToTheFocusedControl) {
                                   "One KeyDown 37 1", "One KeyUp 37 1"));
 }
 
+TEST_F(InputTest, ABrokenByteInTypedTextCostsOnlyItself) {
+  form().FindControl("One")->SetFocus();
+  Take();
+  forms::InputEvent text;
+  text.type = forms::InputEvent::Type::Text;
+  text.text =
+      "\xFF"
+      "ab";
+  screen().PushEvent(text);
+  screen().Process();
+  EXPECT_THAT(Take(), ElementsAre(::testing::_, "One KeyPress 97", "One KeyPress 98"));
+}
+
 TEST_F(InputTest, AccessKeysWithAltOrAloneWhenTheFocusTakesNoCharacters) {
   one->SetAccessKeys("S");
   Key('S', forms::kAltMask);  // from a text box: Alt is needed
