@@ -55,13 +55,15 @@ gdi::POINT Form::ScreenPosition() const {
 
 void Form::SetLeft(float twips) {
   left_ = twips;
-  if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
-    display->MoveWindow(hwnd_.value, ScreenPosition());
-  }
+  MoveShownWindow();
 }
 
 void Form::SetTop(float twips) {
   top_ = twips;
+  MoveShownWindow();
+}
+
+void Form::MoveShownWindow() {
   if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
     display->MoveWindow(hwnd_.value, ScreenPosition());
   }

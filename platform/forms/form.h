@@ -162,6 +162,8 @@ class Form {
  private:
   [[noreturn]] static void ThrowNoControl(std::string_view name);
   void StartControls();
+  // Tells the display of a new position (a hidden form moves when shown).
+  void MoveShownWindow();
   std::vector<Control*> TabOrder() const;
   void EnsureFrame();
   void PaintBackground();
