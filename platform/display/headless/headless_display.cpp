@@ -97,22 +97,21 @@ void HeadlessDisplay::MoveMouse(int screenX, int screenY) {
 }
 
 void HeadlessDisplay::PressButton(std::int16_t button) {
-  InputEvent e;
-  e.type = InputEvent::Type::MouseDown;
-  e.x = queuedCursor_.x;
-  e.y = queuedCursor_.y;
-  e.button = button;
   queuedHeld_ = static_cast<std::int16_t>(queuedHeld_ | button);
-  PushEvent(e);
+  PushButtonEvent(InputEvent::Type::MouseDown, button);
 }
 
 void HeadlessDisplay::ReleaseButton(std::int16_t button) {
+  queuedHeld_ = static_cast<std::int16_t>(queuedHeld_ & ~button);
+  PushButtonEvent(InputEvent::Type::MouseUp, button);
+}
+
+void HeadlessDisplay::PushButtonEvent(InputEvent::Type type, std::int16_t button) {
   InputEvent e;
-  e.type = InputEvent::Type::MouseUp;
+  e.type = type;
   e.x = queuedCursor_.x;
   e.y = queuedCursor_.y;
   e.button = button;
-  queuedHeld_ = static_cast<std::int16_t>(queuedHeld_ & ~button);
   PushEvent(e);
 }
 

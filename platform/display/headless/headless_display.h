@@ -79,6 +79,9 @@ class HeadlessDisplay : public forms::Display {
   void Screenshot(forms::Form& form, const std::filesystem::path& path);
 
  private:
+  // A press or release at the queued cursor position.
+  void PushButtonEvent(forms::InputEvent::Type type, std::int16_t button);
+
   gdi::SIZE screen_;
   gdi::POINT cursor_;        // as of the last event taken by the runtime
   gdi::POINT queuedCursor_;  // as of the last event queued
