@@ -35,31 +35,30 @@ struct CalculatorLikeForm {
     for (std::size_t i = 0; i < pixels.size(); ++i)
       pixels[i] = static_cast<std::uint32_t>(i * 2654435761u) & 0xFFFFFF;
     form.SetPicture(forms::Picture::FromBitmap(gdi::CreateBitmap(311, 196, 1, 32, pixels.data())));
-    const struct {
+    // Name, position and size in twips, and the text shown.
+    struct Placed {
       const char* name;
       float l, t, w, h;
       const char* text;
-    } labels[] = {{"Label2", 240, 1380, 135, 255, "B"},
-                  {"Label3", 240, 990, 135, 255, "A"},
-                  {"Label5", 240, 1720, 135, 255, "C"},
-                  {"Label1", 3600, 1680, 255, 255, "دلتا"},
-                  {"Label4", 3600, 1440, 375, 255, ": X2 "},
-                  {"Label7", 3600, 1080, 375, 255, ": X1"},
-                  {"Label8", 720, 720, 1215, 255, "(A)x2+(B)x+(C)"},
-                  {"Label6", 3480, 2040, 615, 255, "جزر دلتا"}};
+    };
+    const Placed labels[] = {{"Label2", 240, 1380, 135, 255, "B"},
+                             {"Label3", 240, 990, 135, 255, "A"},
+                             {"Label5", 240, 1720, 135, 255, "C"},
+                             {"Label1", 3600, 1680, 255, 255, "دلتا"},
+                             {"Label4", 3600, 1440, 375, 255, ": X2 "},
+                             {"Label7", 3600, 1080, 375, 255, ": X1"},
+                             {"Label8", 720, 720, 1215, 255, "(A)x2+(B)x+(C)"},
+                             {"Label6", 3480, 2040, 615, 255, "جزر دلتا"}};
     for (const auto& l : labels) {
       forms::Label& label = form.AddLabel(l.name);
       label.Move(l.l, l.t, l.w, l.h);
       label.SetCaption(l.text);
     }
-    const struct {
-      const char* name;
-      float l, t, w, h;
-      const char* text;
-    } boxes[] = {{"Text1", 480, 1320, 1455, 285, "-3"},   {"Text3", 480, 1680, 1455, 285, "2"},
-                 {"Text4", 2400, 960, 1050, 285, "1"},    {"Text5", 2400, 1320, 1050, 285, "2"},
-                 {"Text6", 190, 360, 4215, 285, "وضعيت"}, {"Text2", 480, 960, 1455, 285, "1"},
-                 {"Text8", 2400, 1680, 1050, 285, "1"},   {"Text7", 2400, 2040, 1050, 285, "1"}};
+    const Placed boxes[] = {
+        {"Text1", 480, 1320, 1455, 285, "-3"},   {"Text3", 480, 1680, 1455, 285, "2"},
+        {"Text4", 2400, 960, 1050, 285, "1"},    {"Text5", 2400, 1320, 1050, 285, "2"},
+        {"Text6", 190, 360, 4215, 285, "وضعيت"}, {"Text2", 480, 960, 1455, 285, "1"},
+        {"Text8", 2400, 1680, 1050, 285, "1"},   {"Text7", 2400, 2040, 1050, 285, "1"}};
     for (const auto& b : boxes) {
       forms::TextBox& box = form.AddTextBox(b.name);
       box.Move(b.l, b.t, b.w, b.h);
