@@ -28,10 +28,11 @@ class PaintContext {
   std::int32_t H() const { return s.ctlHeight; }
   // Caption code of the up look: 1 while hovered, else 0.
   std::uint8_t UpCaptionCode() const { return s.isOver ? 1 : 0; }
-  gdi::COLORREF Sh(gdi::COLORREF c, std::int32_t amount) const {
+  // ShiftColor under the control's SoftBevel.
+  gdi::COLORREF Shift(gdi::COLORREF c, std::int32_t amount) const {
     return ShiftColor(c, amount, false, s.softBevel);
   }
-  gdi::COLORREF ShB(gdi::COLORREF c, std::int32_t amount) const {
+  gdi::COLORREF ShiftBlueProportional(gdi::COLORREF c, std::int32_t amount) const {
     return ShiftColor(c, amount, true, s.softBevel);
   }
 

@@ -14,8 +14,8 @@ std::int32_t Extend(std::int32_t origin, std::int32_t size) {
       end, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// Creates an object, selects it, and on the way out selects the previous one back and deletes
-// its own: the one shape every primitive shares.
+// Selects the object it is handed, and on the way out selects the previous one back and
+// deletes the object: the one shape every primitive shares.
 template <typename H>
 class ScopedSelection {
  public:

@@ -70,7 +70,7 @@ void Classic3DDisabled(PaintContext& ctx) {
 }
 
 gdi::COLORREF PlainBevelLight(const PaintContext& ctx) {
-  return ctx.Sh(ctx.s.clrLight, 8);
+  return ctx.Shift(ctx.s.clrLight, 8);
 }
 
 void PlainBevelUp(PaintContext& ctx) {

@@ -36,9 +36,9 @@ void PaintRaised(PaintContext& ctx, std::uint8_t captionCode) {
 void PaintDown(PaintContext& ctx) {
   const std::int32_t w = ctx.W(), h = ctx.H();
   const gdi::COLORREF shadow = ctx.s.clrShadow;
-  const gdi::COLORREF pressedFace = ctx.Sh(shadow, -16);
-  const gdi::COLORREF dark = ctx.Sh(shadow, -64);
-  const gdi::COLORREF mid = ctx.Sh(shadow, -32);
+  const gdi::COLORREF pressedFace = ctx.Shift(shadow, -16);
+  const gdi::COLORREF dark = ctx.Shift(shadow, -64);
+  const gdi::COLORREF mid = ctx.Shift(shadow, -32);
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, pressedFace, false);
   DrawCaptionOnPressedFace(ctx.dc, ctx.s, pressedFace, 2);
   // nested dark frames

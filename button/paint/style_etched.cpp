@@ -13,14 +13,14 @@ constexpr gdi::COLORREF kFocusBox = gdi::RGB(153, 153, 204);
 void PaintUp(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, ctx.Sh(s.clrFace, 12), false);
+  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, ctx.Shift(s.clrFace, 12), false);
   DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
   // etched edge: highlight frame, then the dark frame one pixel up and left
   DrawRect(ctx.dc, 1, 1, w - 1, h - 1, s.clrHighlight, true);
-  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Sh(s.clrShadow, -26), true);
+  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
   // where the two frames cross
-  PutPixel(ctx.dc, 1, h - 2, ctx.Sh(s.clrShadow, 26));
-  PutPixel(ctx.dc, w - 2, 1, ctx.Sh(s.clrShadow, 26));
+  PutPixel(ctx.dc, 1, h - 2, ctx.Shift(s.clrShadow, 26));
+  PutPixel(ctx.dc, w - 2, 1, ctx.Shift(s.clrShadow, 26));
   if (s.hasFocus && s.showFocusRect) {
     DrawRect(ctx.dc, s.rcCaption.left - 2, s.rcCaption.top - 1, s.captionW + 4, s.captionH + 2,
              kFocusBox, true);
@@ -30,8 +30,8 @@ void PaintUp(PaintContext& ctx) {
 void PaintDown(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Sh(s.clrShadow, 16), false);
-  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Sh(s.clrShadow, -26), true);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(s.clrShadow, 16), false);
+  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
   DrawLine(ctx.dc, w - 1, 1, w - 1, h, s.clrHighlight);
   DrawLine(ctx.dc, 1, h - 1, w - 1, h - 1, s.clrHighlight);
   // The pressed caption stays put and has no effect copies.

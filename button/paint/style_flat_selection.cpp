@@ -22,7 +22,7 @@ void PaintDown(PaintContext& ctx) {
   const std::int32_t w = ctx.W(), h = ctx.H();
   // Dragged out while pressed, the fill goes and the outline stays.
   if (s.isOver) {
-    const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Sh(s.clrSelectLight, -32)
+    const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Shift(s.clrSelectLight, -32)
                                                              : LightenColor(s.clrSelect, 128);
     DrawRect(ctx.dc, 0, 0, w, h, fill, false);
   }

@@ -13,8 +13,8 @@ namespace {
 void PaintFrameAndBars(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 0, 0, w, h, ctx.Sh(s.clrShadow, -50), true);
-  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Sh(s.clrFace, -9), true);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(s.clrShadow, -50), true);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(s.clrFace, -9), true);
   DrawRect(ctx.dc, 2, 2, w - 4, 2, s.clrHighlight, false);
   DrawRect(ctx.dc, 2, 4, 2, h - 6, s.clrHighlight, false);
 }
@@ -44,8 +44,8 @@ void PaintUp(PaintContext& ctx) {
 void PaintDown(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w, h, ctx.Sh(s.clrFace, -9), false);
-  DrawRect(ctx.dc, 0, 0, w, h, ctx.Sh(s.clrShadow, -48), true);
+  DrawRect(ctx.dc, 1, 1, w, h, ctx.Shift(s.clrFace, -9), false);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(s.clrShadow, -48), true);
   // light bottom and right: the face looks pushed in
   DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrHighlight);
   DrawLine(ctx.dc, w - 2, 2, w - 2, h - 1, s.clrHighlight);

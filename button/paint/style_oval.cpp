@@ -17,7 +17,7 @@ void PaintUp(PaintContext& ctx) {
 
 void PaintDown(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Sh(s.clrFace, -32));
+  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Shift(s.clrFace, -32));
   DrawCaption(ctx.dc, s, 2);
 }
 

@@ -36,14 +36,14 @@ void PaintColouredRing(PaintContext& ctx, const RingColors& c) {
 void PaintPlainRing(PaintContext& ctx) {
   const std::int32_t w = ctx.W(), h = ctx.H();
   const gdi::COLORREF f = ctx.s.clrFaceLight;
-  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShB(f, -48));
-  DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShB(f, -32));
-  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShB(f, -36));
-  DrawLine(ctx.dc, w - 3, 3, w - 3, h - 3, ctx.ShB(f, -24));
-  DrawLine(ctx.dc, 2, 1, w - 2, 1, ctx.ShB(f, 16));
-  DrawLine(ctx.dc, 1, 2, w - 2, 2, ctx.ShB(f, 10));
-  DrawLine(ctx.dc, 1, 2, 1, h - 2, ctx.ShB(f, -5));
-  DrawLine(ctx.dc, 2, 3, 2, h - 3, ctx.ShB(f, -10));
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShiftBlueProportional(f, -48));
+  DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShiftBlueProportional(f, -32));
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShiftBlueProportional(f, -36));
+  DrawLine(ctx.dc, w - 3, 3, w - 3, h - 3, ctx.ShiftBlueProportional(f, -24));
+  DrawLine(ctx.dc, 2, 1, w - 2, 1, ctx.ShiftBlueProportional(f, 16));
+  DrawLine(ctx.dc, 1, 2, w - 2, 2, ctx.ShiftBlueProportional(f, 10));
+  DrawLine(ctx.dc, 1, 2, 1, h - 2, ctx.ShiftBlueProportional(f, -5));
+  DrawLine(ctx.dc, 2, 3, 2, h - 3, ctx.ShiftBlueProportional(f, -10));
 }
 
 void PaintOutline(PaintContext& ctx, gdi::COLORREF outline, gdi::COLORREF corner) {
@@ -71,27 +71,28 @@ void PaintUp(PaintContext& ctx) {
 void PaintDown(PaintContext& ctx) {
   ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  const gdi::COLORREF c = ctx.ShB(s.clrFaceLight, -32);
+  const gdi::COLORREF c = ctx.ShiftBlueProportional(s.clrFaceLight, -32);
   // gradient, reversed: the pressed face darkens upward
   FillGradient(ctx.dc, w, h, c, 25, true, s.softBevel, GradientDirection::BottomToTop);
   DrawCaption(ctx.dc, s, 2);
   PaintOutline(ctx, kOutline, kCorner);
   // sunken ring: light bottom and right, dark top and left
-  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShB(c, 16));
-  DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShB(c, 10));
-  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShB(c, 5));
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShiftBlueProportional(c, 16));
+  DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShiftBlueProportional(c, 10));
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShiftBlueProportional(c, 5));
   DrawLine(ctx.dc, w - 3, 3, w - 3, h - 3, s.clrFaceLight);
-  DrawLine(ctx.dc, 2, 1, w - 2, 1, ctx.ShB(c, -32));
-  DrawLine(ctx.dc, 1, 2, w - 2, 2, ctx.ShB(c, -24));
-  DrawLine(ctx.dc, 1, 2, 1, h - 2, ctx.ShB(c, -32));
-  DrawLine(ctx.dc, 2, 2, 2, h - 2, ctx.ShB(c, -22));
+  DrawLine(ctx.dc, 2, 1, w - 2, 1, ctx.ShiftBlueProportional(c, -32));
+  DrawLine(ctx.dc, 1, 2, w - 2, 2, ctx.ShiftBlueProportional(c, -24));
+  DrawLine(ctx.dc, 1, 2, 1, h - 2, ctx.ShiftBlueProportional(c, -32));
+  DrawLine(ctx.dc, 2, 2, 2, h - 2, ctx.ShiftBlueProportional(c, -22));
 }
 
 void PaintDisabled(PaintContext& ctx) {
   ButtonState& s = ctx.s;
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.ShB(s.clrFaceLight, -24), false);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.ShiftBlueProportional(s.clrFaceLight, -24), false);
   DrawCaption(ctx.dc, s, 5);
-  PaintOutline(ctx, ctx.ShB(s.clrFaceLight, -84), ctx.ShB(s.clrFaceLight, -72));
+  PaintOutline(ctx, ctx.ShiftBlueProportional(s.clrFaceLight, -84),
+               ctx.ShiftBlueProportional(s.clrFaceLight, -72));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ extern const LookPainters kFlatHot3DLook;       // 12
 extern const LookPainters kOvalLook;            // 13
 extern const LookPainters kGlossGradientLook;   // 14
 
-// "bevel k: a, b, c, d" and "ring k: a, b" of the frame looks.
+// The frame looks' edges: two rings (outer, then inner colours), or the outer ring alone.
+// `inset` 0 puts the outer ring on the outermost pixels, -1 one pixel in.
 void Bevel(PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
            gdi::COLORREF outerBottomRight, gdi::COLORREF innerTopLeft,
            gdi::COLORREF innerBottomRight);

@@ -22,7 +22,7 @@ class StylesTest : public test::ButtonFixture {
     other_->SetFocus();
     return b;
   }
-  gdi::COLORREF ShB(gdi::COLORREF c, std::int32_t amount) const {
+  gdi::COLORREF ShiftBlueProportional(gdi::COLORREF c, std::int32_t amount) const {
     return ShiftColor(c, amount, true, button_->State().softBevel);
   }
   // Pixels of the caption's ink: those that differ from the face around them.
@@ -84,7 +84,7 @@ TEST_F(StylesTest, WindowsXPRingChoice) {
     MoveTo(c.hover ? 20 : -5, 10);
     if (!c.hover) Wait(3);
     b.Refresh();
-    const gdi::COLORREF plain = ShB(b.State().clrFaceLight, -5);
+    const gdi::COLORREF plain = ShiftBlueProportional(b.State().clrFaceLight, -5);
     EXPECT_EQ(Pixel(1, 12), c.ring == 1 ? kHover : c.ring == 2 ? kFocus : plain);
   }
 }
@@ -95,11 +95,11 @@ TEST_F(StylesTest, DisabledLookWinsOverPressAndHover) {
   MoveTo(20, 10);
   Press();
   b.SetEnabled(false);
-  const gdi::COLORREF disabledFace = ShB(b.State().clrFaceLight, -24);
+  const gdi::COLORREF disabledFace = ShiftBlueProportional(b.State().clrFaceLight, -24);
   EXPECT_EQ(Pixel(5, 12), disabledFace);
   b.Refresh();  // still pressed and hovered
   EXPECT_EQ(Pixel(5, 12), disabledFace);
-  EXPECT_EQ(Pixel(0, 12), ShB(b.State().clrFaceLight, -84));
+  EXPECT_EQ(Pixel(0, 12), ShiftBlueProportional(b.State().clrFaceLight, -84));
 }
 
 TEST_F(StylesTest, TypesWithoutALookPaintTheFaceAlone) {
