@@ -67,6 +67,8 @@ class Application {
   // Forms from the topmost down (shown ones only are on screen).
   const std::vector<Form*>& Forms() const { return forms_; }
   Form* ActiveForm() const;
+  // The topmost shown, not minimised form whose client area holds the screen point, or null.
+  Form* FormAt(gdi::POINT screen) const;
 
   // For the runtime's own classes.
   void AddForm(Form* form);
@@ -80,7 +82,6 @@ class Application {
   Application() = default;
   void Dispatch(const InputEvent& event);
   void DispatchGuarded(const InputEvent& event);
-  Form* FormAt(gdi::POINT screen) const;
   void ProcessPosted();
   void RepaintAll();
 

@@ -90,19 +90,12 @@ gdi::BOOL GetCursorPos(gdi::POINT* point) {
 }
 
 HWND WindowFromPoint(gdi::POINT point) {
-  for (Form* form : Application::Get().Forms()) {
-    if (!form->Shown() || form->GetWindowState() == WindowState::Minimized) continue;
-    const gdi::POINT origin = form->ScreenPosition();
-    const gdi::POINT client{point.x - origin.x, point.y - origin.y};
-    if (client.x < 0 || client.y < 0 || client.x >= form->ClientPixelWidth() ||
-        client.y >= form->ClientPixelHeight()) {
-      continue;
-    }
-    Control* child = form->WindowedChildAt(client);
-    if (child != nullptr && child->Enabled()) return child->hWnd();
-    return form->hWnd();
-  }
-  return {};
+  Form* form = Application::Get().FormAt(point);
+  if (form == nullptr) return {};
+  const gdi::POINT origin = form->ScreenPosition();
+  Control* child = form->WindowedChildAt({point.x - origin.x, point.y - origin.y});
+  if (child != nullptr && child->Enabled()) return child->hWnd();
+  return form->hWnd();
 }
 
 HWND GetParent(HWND hwnd) {
