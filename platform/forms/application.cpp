@@ -147,14 +147,10 @@ void Application::DoEvents() {
   ProcessPosted();
   RunDueTimers();
   ProcessPosted();
-  RepaintAll();
+  ProcessPaints();
 }
 
 void Application::ProcessPaints() {
-  RepaintAll();
-}
-
-void Application::RepaintAll() {
   const std::vector<Form*> forms = forms_;
   for (Form* form : forms) {
     if (form->Shown()) form->Present();
@@ -227,20 +223,7 @@ void Application::SendKeys(std::string_view keys) {
   std::vector<InputEvent> events;
   std::int16_t shift = 0;
   const auto press = [&](std::int16_t code, std::string text) {
-    InputEvent down;
-    down.type = InputEvent::Type::KeyDown;
-    down.key = code;
-    down.shift = shift;
-    events.push_back(down);
-    if (!text.empty() && (shift & (kCtrlMask | kAltMask)) == 0) {
-      InputEvent typed;
-      typed.type = InputEvent::Type::Text;
-      typed.text = std::move(text);
-      events.push_back(typed);
-    }
-    InputEvent up = down;
-    up.type = InputEvent::Type::KeyUp;
-    events.push_back(up);
+    AppendKeyStroke(events, code, shift, std::move(text));
     shift = 0;
   };
   for (std::size_t i = 0; i < keys.size(); ++i) {

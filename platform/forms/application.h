@@ -83,7 +83,6 @@ class Application {
   void Dispatch(const InputEvent& event);
   void DispatchGuarded(const InputEvent& event);
   void ProcessPosted();
-  void RepaintAll();
 
   Display* display_ = nullptr;
   std::string title_ = "quadcalc";

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -37,6 +38,11 @@ struct InputEvent {
   std::uint32_t window = 0;  // an HWND value of a form
   std::string text;
 };
+
+// Appends the events of one keystroke: KeyDown, the typed `text` (when there is some and
+// neither Ctrl nor Alt is held: those make no character), KeyUp.
+void AppendKeyStroke(std::vector<InputEvent>& events, std::int16_t key, std::int16_t shift,
+                     std::string text);
 
 // What the runtime presents of one form.
 struct FrameInfo {

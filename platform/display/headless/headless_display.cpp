@@ -132,21 +132,10 @@ char KeyChar(std::int16_t key, std::int16_t shift) {
 }  // namespace
 
 void HeadlessDisplay::TapKey(std::int16_t key, std::int16_t shift) {
-  InputEvent down;
-  down.type = InputEvent::Type::KeyDown;
-  down.key = key;
-  down.shift = shift;
-  PushEvent(down);
   const char c = KeyChar(key, shift);
-  if (c != 0 && (shift & (forms::kCtrlMask | forms::kAltMask)) == 0) {
-    InputEvent text;
-    text.type = InputEvent::Type::Text;
-    text.text = std::string(1, c);
-    PushEvent(text);
-  }
-  InputEvent up = down;
-  up.type = InputEvent::Type::KeyUp;
-  PushEvent(up);
+  std::vector<InputEvent> events;
+  forms::AppendKeyStroke(events, key, shift, c != 0 ? std::string(1, c) : std::string());
+  for (InputEvent& event : events) PushEvent(std::move(event));
 }
 
 void HeadlessDisplay::TypeText(std::string_view utf8) {
@@ -166,20 +155,16 @@ void HeadlessDisplay::TypeText(std::string_view utf8) {
       }
       if ((c >= '0' && c <= '9') || c == ' ') key = c;
     }
-    InputEvent down;
-    down.type = InputEvent::Type::KeyDown;
-    down.key = key;
-    down.shift = shift;
-    if (key != 0) PushEvent(down);
+    if (key != 0) {
+      std::vector<InputEvent> events;
+      forms::AppendKeyStroke(events, key, shift, piece);
+      for (InputEvent& event : events) PushEvent(std::move(event));
+      continue;
+    }
     InputEvent text;
     text.type = InputEvent::Type::Text;
     text.text = piece;
-    PushEvent(text);
-    if (key != 0) {
-      InputEvent up = down;
-      up.type = InputEvent::Type::KeyUp;
-      PushEvent(up);
-    }
+    PushEvent(std::move(text));
   }
 }
 
