@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "app/cli/headless_solve.h"
 #include "app/form1.h"
@@ -59,7 +60,10 @@ int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>&
   return status;
 }
 
-int RunHeadless(const Options& options, bool demo) {
+// Runs --solve or --script on the headless display; with neither, the demonstration, announced
+// in one line on stderr that starts with `demoReason`.
+int RunHeadless(const Options& options, std::string_view demoReason) {
+  const bool demo = options.solve.empty() && options.script.empty();
   display::headless::HeadlessDisplay screen;
   screen.Attach();
   Form1 form(options.formFile);
@@ -83,21 +87,34 @@ int RunHeadless(const Options& options, bool demo) {
       }
       status = display::headless::RunScript(file, form, screen, std::cout, std::cerr);
     }
-  } else if (demo) {
-    std::cerr << "quadcalc: solving 1, -3, 2 as a person would type it:\n";
+  } else {
+    std::cerr << "quadcalc: " << demoReason
+              << ": solving 1, -3, 2 as a person would type it; the last frame goes to "
+              << screenshot << "\n";
     SolveAsTyped(form, screen, "1", "-3", "2", std::cout);
   }
   WriteScreenshot(form, screenshot);
-  if (demo && options.solve.empty() && options.script.empty()) {
-    std::cerr << "quadcalc: the window's last frame is in " << screenshot << "\n";
-  }
   return status;
 }
 
-bool HasDisplayVariable() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+// Asks SDL only for the window systems the environment names. Left to itself, SDL falls back to
+// a driver that draws nowhere (the window would run unseen and never end) and probes Wayland
+// even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
+std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
+  std::string drivers;
+  for (const auto& [variable, driver] :
+       {std::pair{"WAYLAND_DISPLAY", "wayland"}, std::pair{"DISPLAY", "x11"}}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      drivers += drivers.empty() ? driver : std::string(",") + driver;
+    }
+  }
+  if (drivers.empty()) {
+    *why = "no DISPLAY or WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  return display::sdl::SdlDisplay::Open(scale, why);
 }
 
 }  // namespace
@@ -106,16 +123,12 @@ int Run(const Options& options) {
   try {
     const bool automated = !options.solve.empty() || !options.script.empty();
     if (options.headless || automated) {
-      return RunHeadless(options, !automated);
+      return RunHeadless(options, "headless");
     }
-    std::string why = "no DISPLAY or WAYLAND_DISPLAY is set";
-    std::unique_ptr<display::sdl::SdlDisplay> screen;
-    if (HasDisplayVariable()) {
-      screen = display::sdl::SdlDisplay::Open(options.scale, &why);
-    }
+    std::string why;
+    std::unique_ptr<display::sdl::SdlDisplay> screen = OpenWindowSystem(options.scale, &why);
     if (!screen) {
-      std::cerr << "quadcalc: no display (" << why << "): running headless\n";
-      return RunHeadless(options, true);
+      return RunHeadless(options, "no display (" + why + "): running headless");
     }
     return RunWindow(options, screen);
   } catch (const forms::RuntimeError& e) {

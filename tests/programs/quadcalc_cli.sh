@@ -60,6 +60,22 @@ Text5${tab}-1E-08
 Text6${tab}پايان انجام محاسبات
 Focus${tab}VemoXPButton1" 1 1e8 1
 
+check "A is 0" "MsgBox${tab}A is 0: the equation is not quadratic
+Text8${tab}
+Text7${tab}
+Text4${tab}X1
+Text5${tab}X2
+Text6${tab}وضعيت
+Focus${tab}Text2" 0 1 2
+
+check "not a number" "MsgBox${tab}A is not a number
+Text8${tab}
+Text7${tab}
+Text4${tab}X1
+Text5${tab}X2
+Text6${tab}وضعيت
+Focus${tab}Text2" abc 1 1
+
 if ! "$quadcalc" --solve 1 2 >/dev/null 2>&1; then :; else
   echo "FAIL: two values were accepted"
   failures=$((failures + 1))
@@ -80,15 +96,36 @@ fi
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-# Without a display: one line says so, the demonstration solves 1, -3, 2 and leaves a screenshot.
-if ! (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY "$quadcalc" >out.txt 2>err.txt); then
-  echo "FAIL: quadcalc without a display exited with an error"
+# A bad line stops the script: its number and why on stderr, the lines after it not run.
+status=0
+"$quadcalc" --headless --script - <<<$'type Text2 1\nwait soon\nexpect Text2 never' \
+  >/dev/null 2>"$tmp/bad.err" || status=$?
+if [ "$status" -eq 0 ] || [ "$status" -eq 1 ] || ! grep -q "^line 2: .*soon" "$tmp/bad.err"; then
+  echo "FAIL: a bad line: status $status, stderr: $(cat "$tmp/bad.err")"
   failures=$((failures + 1))
 fi
-grep -q "no display" "$tmp/err.txt" || { echo "FAIL: no word about the missing display"; failures=$((failures + 1)); }
-grep -q "^Text5${tab}2$" "$tmp/out.txt" || { echo "FAIL: the demonstration printed no roots"; failures=$((failures + 1)); }
-[ "$(head -c 4 "$tmp/quadcalc-headless.png" | od -An -c | tr -d ' ')" = "211PNG" ] ||
-  { echo "FAIL: no quadcalc-headless.png"; failures=$((failures + 1)); }
+
+# Without a display, or with one that cannot be reached: one line on stderr says so, the
+# demonstration solves 1, -3, 2 and leaves a screenshot.
+for display in "" ":$((RANDOM % 1000 + 5000))"; do
+  rm -f "$tmp/quadcalc-headless.png"
+  status=0
+  if [ -z "$display" ]; then
+    (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$quadcalc" >out.txt 2>err.txt) || status=$?
+  else
+    (cd "$tmp" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 30 "$quadcalc" \
+      >out.txt 2>err.txt) || status=$?
+  fi
+  what="display '${display}'"
+  [ "$status" -eq 0 ] || { echo "FAIL: $what: quadcalc exited $status"; failures=$((failures + 1)); }
+  if [ "$(wc -l <"$tmp/err.txt")" -ne 1 ] || ! grep -q "no display" "$tmp/err.txt"; then
+    echo "FAIL: $what: not one line about the missing display: $(cat "$tmp/err.txt")"
+    failures=$((failures + 1))
+  fi
+  grep -q "^Text5${tab}2$" "$tmp/out.txt" || { echo "FAIL: $what: no roots printed"; failures=$((failures + 1)); }
+  [ "$(head -c 4 "$tmp/quadcalc-headless.png" | od -An -c | tr -d ' ')" = "211PNG" ] ||
+    { echo "FAIL: $what: no quadcalc-headless.png"; failures=$((failures + 1)); }
+done
 
 # A broken form file is refused with a message and a non-zero status.
 echo '{"form": {"clientWidth": "wide"}}' >"$tmp/broken.json"
