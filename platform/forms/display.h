@@ -53,6 +53,9 @@ struct FrameInfo {
   bool minimized = false;
 };
 
+// Copies an image handed to a backend (valid during the call only) into `to`, rows packed.
+void CopyPixels(const gdi::PixelSurface& from, std::vector<std::uint32_t>& to);
+
 class Display {
  public:
   virtual ~Display() = default;

@@ -27,11 +27,7 @@ void HeadlessDisplay::Present(const forms::FrameInfo& frame) {
   WindowRecord& w = windows_[frame.window];
   w.width = frame.pixels.width;
   w.height = frame.pixels.height;
-  w.pixels.resize(static_cast<std::size_t>(w.width) * w.height);
-  for (int y = 0; y < w.height; ++y) {
-    std::copy_n(frame.pixels.pixels + static_cast<std::ptrdiff_t>(y) * frame.pixels.stride, w.width,
-                w.pixels.begin() + static_cast<std::ptrdiff_t>(y) * w.width);
-  }
+  forms::CopyPixels(frame.pixels, w.pixels);
   w.position = frame.position;
   w.minimized = frame.minimized;
   w.caption = frame.caption;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
@@ -100,12 +99,7 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   if (window->position != frame.position) {
     MoveWindow(frame.window, frame.position);
   }
-  window->pixels.resize(static_cast<std::size_t>(src.width) * src.height);
-  for (int y = 0; y < src.height; ++y) {
-    std::memcpy(&window->pixels[static_cast<std::size_t>(y) * src.width],
-                src.pixels + static_cast<std::ptrdiff_t>(y) * src.stride,
-                static_cast<std::size_t>(src.width) * 4);
-  }
+  forms::CopyPixels(src, window->pixels);
   const bool minimized = (SDL_GetWindowFlags(window->sdl) & SDL_WINDOW_MINIMIZED) != 0;
   if (frame.minimized != minimized) {
     SetMinimized(frame.window, frame.minimized);
@@ -175,12 +169,7 @@ void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
   Icon& kept = icons_[form];
   kept.width = icon.width;
   kept.height = icon.height;
-  kept.pixels.resize(static_cast<std::size_t>(icon.width) * icon.height);
-  for (int y = 0; y < icon.height; ++y) {
-    std::memcpy(&kept.pixels[static_cast<std::size_t>(y) * icon.width],
-                icon.pixels + static_cast<std::ptrdiff_t>(y) * icon.stride,
-                static_cast<std::size_t>(icon.width) * 4);
-  }
+  forms::CopyPixels(icon, kept.pixels);
   if (Window* window = Find(form)) {
     ApplyIcon(*window);
   }
