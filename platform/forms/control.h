@@ -48,6 +48,8 @@ class Control {
   // The control's font; a control without one of its own uses the form's.
   FontPtr Font() const;
   void SetFont(FontPtr font);
+  // Whether the control was given a font of its own (a form file saves only that one).
+  bool HasOwnFont() const { return font_ != nullptr; }
   std::uint32_t ForeColor() const { return foreColor_; }  // OLE colour
   void SetForeColor(std::uint32_t color);
   std::uint32_t BackColor() const { return backColor_; }

@@ -307,6 +307,7 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
     c["tabStop"] = control->TabStop();
     c["enabled"] = control->Enabled();
     c["visible"] = control->Visible();
+    if (control->HasOwnFont()) c["font"] = FontJson(*control->Font());
     c["foreColor"] = ColorText(control->ForeColor());
     c["backColor"] = ColorText(control->BackColor());
     if (!control->ToolTipText().empty()) c["toolTipText"] = control->ToolTipText();

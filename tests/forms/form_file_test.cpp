@@ -138,6 +138,7 @@ TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
     EXPECT_EQ(a.ScriptText(), b.ScriptText()) << a.Name();
     EXPECT_EQ(a.ToolTipText(), b.ToolTipText()) << a.Name();
     EXPECT_EQ(a.ForeColor(), b.ForeColor()) << a.Name();
+    EXPECT_TRUE(a.Font()->SameAs(*b.Font())) << a.Name() << ": its own font is kept";
   }
   auto& again =
       dynamic_cast<BagControl&>(second.Get<forms::UserControlSite>("VemoXPButton1").Object());
