@@ -27,16 +27,17 @@ ScaledProduct ExactProduct(double x, double y) {
   return p;
 }
 
-}  // namespace
+// B² − 4AC as scaled · 2^top, for finite coefficients.
+struct ScaledDiscriminant {
+  double scaled = 0;
+  int top = 0;
+};
 
-std::optional<double> Discriminant(double a, double b, double c) {
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-    return std::nullopt;
-  }
+ScaledDiscriminant Scaled(double a, double b, double c) {
   const bool noSquare = b == 0;
   const bool noProduct = a == 0 || c == 0;
   if (noSquare && noProduct) {
-    return 0.0;
+    return {};
   }
   const ScaledProduct square = ExactProduct(b, b);
   ScaledProduct product = ExactProduct(a, c);
@@ -54,12 +55,29 @@ std::optional<double> Discriminant(double a, double b, double c) {
 
   // p − q is exact when the terms are close (where cancellation would hurt); the rounding errors
   // of the two products then supply the digits that cancellation removed.
-  const double scaled = (p - q) + (dp - dq);
-  const double delta = std::ldexp(scaled, top);
+  return {(p - q) + (dp - dq), top};
+}
+
+}  // namespace
+
+std::optional<double> Discriminant(double a, double b, double c) {
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+    return std::nullopt;
+  }
+  const ScaledDiscriminant d = Scaled(a, b, c);
+  const double delta = std::ldexp(d.scaled, d.top);
   if (!std::isfinite(delta)) {
     return std::nullopt;
   }
   return delta;
+}
+
+int DiscriminantSign(double a, double b, double c) {
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
+    return 0;
+  }
+  const double scaled = Scaled(a, b, c).scaled;
+  return (scaled > 0) - (scaled < 0);
 }
 
 std::optional<Roots> SolveRoots(double a, double b, double c) {

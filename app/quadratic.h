@@ -15,6 +15,10 @@ namespace app {
 // spoils it.
 std::optional<double> Discriminant(double a, double b, double c);
 
+// The sign of B² − 4AC (−1, 0 or 1), also where the value itself is too small for a double and
+// reads as 0; 0 for coefficients that are not finite.
+int DiscriminantSign(double a, double b, double c);
+
 struct Roots {
   double x1 = 0;  // (−B − √delta) / 2A
   double x2 = 0;  // (−B + √delta) / 2A

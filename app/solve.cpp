@@ -73,13 +73,16 @@ void Form1::Solve() {
     return;
   }
 
-  // Everything that can fail is computed before the first box is written.
+  // Everything that can fail is computed before the first box is written. A delta too small for
+  // a double would read back as 0 and lose its sign: a double root shown for two roots, or roots
+  // shown where there are none. It is beyond the range of numbers as much as a huge one.
   const std::optional<double> delta = Discriminant(a, b, c);
+  const bool deltaUnderflows = delta && *delta == 0 && DiscriminantSign(a, b, c) != 0;
   std::optional<Roots> roots;
-  if (delta && *delta >= 0) {
+  if (delta && *delta >= 0 && !deltaUnderflows) {
     roots = SolveRoots(a, b, c);
   }
-  if (!delta || (*delta >= 0 && !roots)) {
+  if (!delta || deltaUnderflows || (*delta >= 0 && !roots)) {
     forms::MsgBox(kResultOutOfRange);
     return;
   }

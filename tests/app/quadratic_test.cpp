@@ -77,6 +77,7 @@ TEST_P(QuadraticAccuracy, DeltaAndRootsWithinFourUlps) {
   const HardCase& h = GetParam();
   const Quad exactDelta = ExactDelta(h.a, h.b, h.c);
   const auto delta = app::Discriminant(h.a, h.b, h.c);
+  EXPECT_EQ(app::DiscriminantSign(h.a, h.b, h.c), (exactDelta > 0) - (exactDelta < 0));
   if (std::abs(static_cast<double>(exactDelta)) <= std::numeric_limits<double>::max()) {
     ASSERT_TRUE(delta.has_value());
     EXPECT_LE(Ulps(*delta, exactDelta), 4) << "delta " << *delta;
@@ -112,7 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         HardCase{"tiny coefficients", 3e-160, 7e-160, -1e-160},
         HardCase{"magnitudes far apart", 1e-100, 1, 1e100}, HardCase{"C = 0", 2, 3, 0},
         HardCase{"B = 0", 4, 0, -9}, HardCase{"B = C = 0", 5, 0, 0},
-        HardCase{"negative delta", 1, 0, 1}));
+        HardCase{"negative delta", 1, 0, 1},
+        // The exact deltas (-4e-400, about -4e-400) read as 0: only the sign tells them apart.
+        HardCase{"negative delta below the double range", 1e-200, 0, 1e-200},
+        HardCase{"negative delta below the double range, B not 0", 1e-200, 1e-201, 1e-200}));
 
 TEST(Quadratic, DeltaBeyondTheDoubleRangeIsNotAValue) {
   EXPECT_FALSE(app::Discriminant(1, 1e200, 1).has_value());
