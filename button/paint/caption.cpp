@@ -38,14 +38,6 @@ std::size_t CharacterCount(std::string_view text) {
   return count;
 }
 
-// The caption goes to the text engine as UTF-8, never through an 8-bit code page, so no
-// character (Persian included) is lost.
-void DrawAt(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect, gdi::COLORREF color) {
-  gdi::SetTextColor(dc, color);
-  gdi::RECT r = rect;
-  gdi::DrawText(dc, s.caption, &r, kDrawFlags);
-}
-
 gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
   gdi::OffsetRect(&r, dx, dy);
   return r;
@@ -53,9 +45,13 @@ gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
 
 }  // namespace
 
+// The caption goes to the text engine as UTF-8, never through an 8-bit code page, so no
+// character (Persian included) is lost.
 void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect,
                      gdi::COLORREF color) {
-  DrawAt(dc, s, rect, color);
+  gdi::SetTextColor(dc, color);
+  gdi::RECT r = rect;
+  gdi::DrawText(dc, s.caption, &r, kDrawFlags);
 }
 
 std::string AccessKeyOf(std::string_view caption) {
@@ -120,9 +116,11 @@ void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect)
     base = s.clrSelectLight;
   }
   const bool sunken = effect == 2;
-  DrawAt(dc, s, Moved(rect, 1, 1), ShiftColor(base, sunken ? 40 : -40, false, s.softBevel));
+  DrawCaptionText(dc, s, Moved(rect, 1, 1),
+                  ShiftColor(base, sunken ? 40 : -40, false, s.softBevel));
   if (effect == 1 || effect == 2) {
-    DrawAt(dc, s, Moved(rect, -1, -1), ShiftColor(base, sunken ? -40 : 40, false, s.softBevel));
+    DrawCaptionText(dc, s, Moved(rect, -1, -1),
+                    ShiftColor(base, sunken ? -40 : 40, false, s.softBevel));
   }
 }
 
@@ -131,34 +129,34 @@ void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
   switch (code) {
     case 0:  // up
       DrawCaptionEffect(dc, s, s.rcCaption);
-      DrawAt(dc, s, s.rcCaption, s.clrText);
+      DrawCaptionText(dc, s, s.rcCaption, s.clrText);
       break;
     case 1:  // hovered
       DrawCaptionEffect(dc, s, s.rcCaption);
-      DrawAt(dc, s, s.rcCaption, s.clrTextOver);
+      DrawCaptionText(dc, s, s.rcCaption, s.clrTextOver);
       break;
     case 2:  // pressed: one pixel right and down
       DrawCaptionEffect(dc, s, s.rcCaptionDown);
-      DrawAt(dc, s, s.rcCaptionDown,
-             s.buttonType == TypeCutCornerBevel ? s.clrLight : s.clrTextOver);
+      DrawCaptionText(dc, s, s.rcCaptionDown,
+                      s.buttonType == TypeCutCornerBevel ? s.clrLight : s.clrTextOver);
       break;
     case 3:  // disabled, engraved
-      DrawAt(dc, s, s.rcCaptionDown, s.clrHighlight);
-      DrawAt(dc, s, s.rcCaption, s.clrShadow);
+      DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
+      DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
       break;
     case 4:  // disabled, flat
-      DrawAt(dc, s, s.rcCaption, s.clrShadow);
+      DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
       break;
     case 5:  // disabled, on the light face
-      DrawAt(dc, s, s.rcCaption, ShiftColor(s.clrFaceLight, -104, true, s.softBevel));
+      DrawCaptionText(dc, s, s.rcCaption, ShiftColor(s.clrFaceLight, -104, true, s.softBevel));
       break;
     case 6:  // disabled, engraved on the face colour
-      DrawAt(dc, s, s.rcCaptionDown, s.clrHighlight);
-      DrawAt(dc, s, s.rcCaption, s.clrFace);
+      DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
+      DrawCaptionText(dc, s, s.rcCaption, s.clrFace);
       break;
     case 7:  // pressed gloss: dark under-copy, light text
-      DrawAt(dc, s, s.rcCaptionDown, ShiftColor(s.clrShadow, -50, false, s.softBevel));
-      DrawAt(dc, s, s.rcCaption, s.clrHighlight);
+      DrawCaptionText(dc, s, s.rcCaptionDown, ShiftColor(s.clrShadow, -50, false, s.softBevel));
+      DrawCaptionText(dc, s, s.rcCaption, s.clrHighlight);
       break;
     default: {
       gdi::RECT r = s.rcCaption;
