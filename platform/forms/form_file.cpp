@@ -99,6 +99,11 @@ class Entry {
   std::set<std::string, std::less<>> known_;
 };
 
+// The form-file word of an alignment, as Entry::Align reads it.
+const char* AlignmentName(Alignment alignment) {
+  return std::array{"left", "right", "center"}[static_cast<std::size_t>(alignment)];
+}
+
 void MergeExtras(Json& into, const std::string& extras) {
   if (extras.empty()) return;
   const Json parsed = Json::parse(extras, nullptr, false);
@@ -280,14 +285,13 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
     if (auto* label = dynamic_cast<Label*>(control.get())) {
       c["kind"] = "Label";
       c["caption"] = label->Caption();
-      c["alignment"] =
-          std::array{"left", "right", "center"}[static_cast<int>(label->GetAlignment())];
+      c["alignment"] = AlignmentName(label->GetAlignment());
       c["transparent"] = label->Transparent();
       c["rightToLeft"] = label->RightToLeft();
     } else if (auto* box = dynamic_cast<TextBox*>(control.get())) {
       c["kind"] = "TextBox";
       c["text"] = box->Text();
-      c["alignment"] = std::array{"left", "right", "center"}[static_cast<int>(box->GetAlignment())];
+      c["alignment"] = AlignmentName(box->GetAlignment());
       c["rightToLeft"] = box->RightToLeft();
       c["locked"] = box->Locked();
       c["maxLength"] = box->MaxLength();
