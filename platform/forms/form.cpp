@@ -93,15 +93,7 @@ void Form::SetIcon(PicturePtr icon) {
   const gdi::PixelSurface surface{pixels.data(), icon_->PixelWidth(), icon_->PixelHeight(),
                                   icon_->PixelWidth()};
   const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
-  if (icon_->Type() == kPicTypeIcon) {
-    gdi::DrawIconEx(dc, 0, 0, icon_->Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
-  } else {
-    const gdi::HDC mem = gdi::CreateCompatibleDC(dc);
-    const gdi::HGDIOBJ old = gdi::SelectObject(mem, icon_->Bitmap());
-    gdi::BitBlt(dc, 0, 0, surface.width, surface.height, mem, 0, 0, gdi::SRCCOPY);
-    gdi::SelectObject(mem, old);
-    gdi::DeleteDC(mem);
-  }
+  icon_->DrawAt(dc);
   gdi::DeleteDC(dc);
   display->SetIcon(hwnd_.value, surface);
 }

@@ -54,19 +54,8 @@ void Form::PaintBackground() {
   const gdi::HBRUSH brush = gdi::CreateSolidBrush(ResolvedBackColor());
   gdi::FillRect(backgroundDC_, &all, brush);
   gdi::DeleteObject(brush);
-  if (picture_) {
-    // Unscaled at the top left; the frame clips what lies beyond the client area.
-    if (picture_->Type() == kPicTypeIcon) {
-      gdi::DrawIconEx(backgroundDC_, 0, 0, picture_->Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
-    } else {
-      const gdi::HDC mem = gdi::CreateCompatibleDC(backgroundDC_);
-      const gdi::HGDIOBJ old = gdi::SelectObject(mem, picture_->Bitmap());
-      gdi::BitBlt(backgroundDC_, 0, 0, picture_->PixelWidth(), picture_->PixelHeight(), mem, 0, 0,
-                  gdi::SRCCOPY);
-      gdi::SelectObject(mem, old);
-      gdi::DeleteDC(mem);
-    }
-  }
+  // Unscaled at the top left; the frame clips what lies beyond the client area.
+  if (picture_) picture_->DrawAt(backgroundDC_);
   for (const auto& control : controls_) {
     if (control->Windowed() || !control->Visible()) continue;
     const gdi::RECT r = control->PixelRect();

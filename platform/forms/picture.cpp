@@ -113,6 +113,18 @@ gdi::HICON Picture::Icon() const {
   return type_ == kPicTypeIcon ? gdi::HICON{handle_.value} : gdi::HICON{};
 }
 
+void Picture::DrawAt(gdi::HDC dc) const {
+  if (type_ == kPicTypeIcon) {
+    gdi::DrawIconEx(dc, 0, 0, Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
+    return;
+  }
+  const gdi::HDC mem = gdi::CreateCompatibleDC(dc);
+  const gdi::HGDIOBJ old = gdi::SelectObject(mem, Bitmap());
+  gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem, 0, 0, gdi::SRCCOPY);
+  gdi::SelectObject(mem, old);
+  gdi::DeleteDC(mem);
+}
+
 PicturePtr LoadPicture(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {

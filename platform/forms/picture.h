@@ -37,6 +37,9 @@ class Picture {
   std::int32_t PixelWidth() const { return widthPx_; }
   std::int32_t PixelHeight() const { return heightPx_; }
 
+  // Draws the picture unscaled with its top left at (0, 0) of `dc` (an icon through its mask).
+  void DrawAt(gdi::HDC dc) const;
+
   // The file it was loaded from (empty when made in memory); form files save this path.
   const std::filesystem::path& SourcePath() const { return source_; }
   void SetSourcePath(std::filesystem::path path) { source_ = std::move(path); }
