@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "app/resources.h"
 #include "button/vemo_xp_button.h"
@@ -18,23 +21,51 @@ namespace {
 // The drag works in twips with this fixed factor, whatever the screen's own ratio is.
 constexpr int kDragTwipsPerPixel = 15;
 
-void LoadBuiltIn(forms::Form& form) {
-  const auto bytes = EmbeddedResource("form1.json");
-  // The pictures are built in as well: take their file names out of the layout and load them
-  // from memory instead of from a folder.
-  nlohmann::json layout = nlohmann::json::parse(bytes.begin(), bytes.end());
-  nlohmann::json& header = layout.at("form");
-  const std::string picture = header.value("picture", "");
-  const std::string icon = header.value("icon", "");
-  header.erase("picture");
-  header.erase("icon");
-  forms::LoadFormFromText(form, layout.dump(), {}, "form1.json (built in)");
-  if (!picture.empty()) {
-    form.SetPicture(forms::LoadPictureFromMemory(EmbeddedResource(picture), picture));
+// Loads the layout; its pictures come from `folder` (empty: nowhere) and, for a name not found
+// there, from the pictures built into the program, so a copy of the form file edited elsewhere
+// still has its background and icon.
+void LoadLayout(forms::Form& form, std::string_view text, const std::filesystem::path& folder,
+                std::string_view label) {
+  nlohmann::json layout = nlohmann::json::parse(text, nullptr, false);
+  if (!layout.is_object() || !layout.contains("form") || !layout["form"].is_object()) {
+    forms::LoadFormFromText(form, text, folder, label);  // raises the loader's own error
+    return;
   }
-  if (!icon.empty()) {
-    form.SetIcon(forms::LoadPictureFromMemory(EmbeddedResource(icon), icon));
+  nlohmann::json& header = layout["form"];
+  std::string builtIn[2];
+  const char* const keys[2] = {"picture", "icon"};
+  for (int i = 0; i < 2; ++i) {
+    const auto it = header.find(keys[i]);
+    if (it == header.end() || !it->is_string()) {
+      continue;
+    }
+    const std::string name = it->get<std::string>();
+    std::error_code error;
+    const bool beside = !folder.empty() && std::filesystem::exists(folder / name, error);
+    if (!beside && !EmbeddedResource(name).empty()) {
+      builtIn[i] = name;
+      header.erase(it);
+    }
   }
+  forms::LoadFormFromText(form, layout.dump(), folder, label);
+  if (!builtIn[0].empty()) {
+    form.SetPicture(forms::LoadPictureFromMemory(EmbeddedResource(builtIn[0]), builtIn[0]));
+  }
+  if (!builtIn[1].empty()) {
+    form.SetIcon(forms::LoadPictureFromMemory(EmbeddedResource(builtIn[1]), builtIn[1]));
+  }
+}
+
+void LoadFile(forms::Form& form, const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    forms::LoadForm(form, path);  // raises the loader's own error
+    return;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  LoadLayout(form, text.str(), path.parent_path().empty() ? "." : path.parent_path(),
+             path.string());
 }
 
 vemo::VemoXPButton& ButtonNamed(const forms::Form& form, std::string_view name) {
@@ -52,9 +83,11 @@ vemo::VemoXPButton& ButtonNamed(const forms::Form& form, std::string_view name) 
 Form1::Form1(const std::filesystem::path& formFile) : forms::Form("Form1") {
   vemo::RegisterVemoXPButton();
   if (formFile.empty()) {
-    LoadBuiltIn(*this);
+    const auto bytes = EmbeddedResource("form1.json");
+    LoadLayout(*this, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, {},
+               "form1.json (built in)");
   } else {
-    forms::LoadForm(*this, formFile);
+    LoadFile(*this, formFile);
   }
   ConnectHandlers();
 }

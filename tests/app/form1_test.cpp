@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "button/vemo_xp_button.h"
 #include "calculator_fixture.h"
 #include "platform/forms/application.h"
+#include "platform/forms/error.h"
 #include "platform/forms/user_control_site.h"
 
 namespace app_test {
@@ -170,22 +174,52 @@ TEST(Form1Drag, MovesVerticallyFirstThenHorizontally) {
   screen.Process();
 }
 
+std::vector<std::uint32_t> FirstFrame(app::Form1& form,
+                                      display::headless::HeadlessDisplay& screen) {
+  form.Show();
+  screen.Process();
+  const gdi::PixelSurface f = form.Frame();
+  std::vector<std::uint32_t> pixels(f.pixels, f.pixels + f.stride * f.height);
+  form.Hide();
+  return pixels;
+}
+
 TEST(Form1File, TheCommittedFormFileGivesTheBuiltInWindow) {
-  const char* source = VEMO_SOURCE_DIR;
+  const std::filesystem::path resources = std::filesystem::path(VEMO_SOURCE_DIR) / "app/resources";
   display::headless::HeadlessDisplay screen;
   screen.Attach();
   app::Form1 builtIn;
-  builtIn.Show();
-  screen.Process();
-  const gdi::PixelSurface a = builtIn.Frame();
-  const std::vector<std::uint32_t> expected(a.pixels, a.pixels + a.stride * a.height);
-  builtIn.Hide();
+  const std::vector<std::uint32_t> expected = FirstFrame(builtIn, screen);
 
-  app::Form1 fromFile(std::filesystem::path(source) / "app/resources/form1.json");
-  fromFile.Show();
-  screen.Process();
-  const gdi::PixelSurface b = fromFile.Frame();
-  EXPECT_EQ(std::vector<std::uint32_t>(b.pixels, b.pixels + b.stride * b.height), expected);
+  app::Form1 fromFile(resources / "form1.json");
+  EXPECT_EQ(FirstFrame(fromFile, screen), expected);
+
+  // A copy without the pictures beside it takes the built-in ones.
+  const std::filesystem::path folder = testing::TempDir() + "/form1_copy";
+  std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(resources / "form1.json", folder / "form1.json",
+                             std::filesystem::copy_options::overwrite_existing);
+  app::Form1 copy(folder / "form1.json");
+  EXPECT_EQ(FirstFrame(copy, screen), expected);
+}
+
+TEST(Form1File, APictureNeitherBesideNorBuiltInIsAnError) {
+  std::ifstream in(std::filesystem::path(VEMO_SOURCE_DIR) / "app/resources/form1.json");
+  std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = layout.find("background.jpg");
+  ASSERT_NE(at, std::string::npos);
+  layout.replace(at, std::string_view("background.jpg").size(), "no-such-picture.jpg");
+  const std::filesystem::path path = testing::TempDir() + "/form1_missing_picture.json";
+  std::ofstream(path) << layout;
+
+  display::headless::HeadlessDisplay screen;
+  screen.Attach();
+  try {
+    app::Form1 form(path);
+    ADD_FAILURE() << "the form loaded without its picture";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_NE(std::string(e.what()).find("no-such-picture.jpg"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
