@@ -104,30 +104,38 @@ BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
   return 1;
 }
 
-COLORREF SetTextColor(HDC dc, COLORREF color) {
+namespace {
+
+// Stores `color` in the DC's `field` and returns the colour it held (CLR_INVALID for a bad DC).
+COLORREF ReplaceColor(HDC dc, COLORREF DeviceContext::*field, COLORREF color) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr) return CLR_INVALID;
-  COLORREF previous = d->textColor;
-  d->textColor = color;
+  const COLORREF previous = d->*field;
+  d->*field = color;
   return previous;
+}
+
+COLORREF ReadColor(HDC dc, COLORREF DeviceContext::*field) {
+  const DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->*field : CLR_INVALID;
+}
+
+}  // namespace
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  return ReplaceColor(dc, &DeviceContext::textColor, color);
 }
 
 COLORREF GetTextColor(HDC dc) {
-  DeviceContext* d = LookupDC(dc);
-  return d != nullptr ? d->textColor : CLR_INVALID;
+  return ReadColor(dc, &DeviceContext::textColor);
 }
 
 COLORREF SetBkColor(HDC dc, COLORREF color) {
-  DeviceContext* d = LookupDC(dc);
-  if (d == nullptr) return CLR_INVALID;
-  COLORREF previous = d->bkColor;
-  d->bkColor = color;
-  return previous;
+  return ReplaceColor(dc, &DeviceContext::bkColor, color);
 }
 
 COLORREF GetBkColor(HDC dc) {
-  DeviceContext* d = LookupDC(dc);
-  return d != nullptr ? d->bkColor : CLR_INVALID;
+  return ReadColor(dc, &DeviceContext::bkColor);
 }
 
 }  // namespace gdi
