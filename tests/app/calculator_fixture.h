@@ -67,6 +67,16 @@ class Calculator : public testing::Test {
     screen_.TapKey(forms::kKeyDelete);
     screen_.Process();
   }
+  // A, B and C as a person types them, box by box.
+  void TypeCoefficients(std::string_view a, std::string_view b, std::string_view c) {
+    Type("Text2", a);
+    Type("Text1", b);
+    Type("Text3", c);
+  }
+  void Retype(std::string_view name, std::string_view text) {
+    Clear(name);
+    Type(name, text);
+  }
   void Key(std::int16_t key, std::int16_t shift = 0) {
     screen_.TapKey(key, shift);
     screen_.Process();

@@ -33,9 +33,7 @@ class SolveClick : public Calculator, public testing::WithParamInterface<SolveCa
 
 TEST_P(SolveClick, ShowsTheResultsAndMessages) {
   const SolveCase& s = GetParam();
-  Type("Text2", s.a);
-  Type("Text1", s.b);
-  Type("Text3", s.c);
+  TypeCoefficients(s.a, s.b, s.c);
   Click("VemoXPButton1");
   EXPECT_EQ(Messages(), s.messages);
   const std::vector<std::string> results = {Text("Text8"), Text("Text7"), Text("Text4"),
@@ -140,14 +138,10 @@ INSTANTIATE_TEST_SUITE_P(
 using SolveRuns = Calculator;
 
 TEST_F(SolveRuns, NegativeSecondRunLeavesTheFirstRootsBesideTheNewDelta) {
-  Type("Text2", "1");
-  Type("Text1", "-3");
-  Type("Text3", "2");
+  TypeCoefficients("1", "-3", "2");
   Click("VemoXPButton1");
-  Clear("Text1");
-  Type("Text1", "0");
-  Clear("Text3");
-  Type("Text3", "1");
+  Retype("Text1", "0");
+  Retype("Text3", "1");
   Click("VemoXPButton1");
   EXPECT_EQ(Messages(), std::vector<std::string>{kNegative});
   EXPECT_EQ(Text("Text8"), "-4");
@@ -158,14 +152,10 @@ TEST_F(SolveRuns, NegativeSecondRunLeavesTheFirstRootsBesideTheNewDelta) {
 }
 
 TEST_F(SolveRuns, ZeroDeltaKeepsTheStatusOfTheRunBefore) {
-  Type("Text2", "1");
-  Type("Text1", "-3");
-  Type("Text3", "2");
+  TypeCoefficients("1", "-3", "2");
   Click("VemoXPButton1");
-  Clear("Text1");
-  Type("Text1", "2");
-  Clear("Text3");
-  Type("Text3", "1");
+  Retype("Text1", "2");
+  Retype("Text3", "1");
   Click("VemoXPButton1");
   EXPECT_EQ(Text("Text8"), "0");
   EXPECT_EQ(Text("Text4"), "-1");
@@ -174,9 +164,7 @@ TEST_F(SolveRuns, ZeroDeltaKeepsTheStatusOfTheRunBefore) {
 }
 
 TEST_F(SolveRuns, SpaceOnTheFocusedSolveButtonSolvesToo) {
-  Type("Text2", "1");
-  Type("Text1", "-3");
-  Type("Text3", "2");
+  TypeCoefficients("1", "-3", "2");
   Key(forms::kKeyTab);  // from C to A
   Key(forms::kKeyTab);  // to the solve button
   ASSERT_EQ(Focus(), "VemoXPButton1");
