@@ -48,6 +48,7 @@ void HeadlessDisplay::SetMinimized(std::uint32_t window, bool minimized) {
 }
 
 void HeadlessDisplay::SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) {
+  // The virtual screen has no title bars or task bar to show an icon in.
   (void)window;
   (void)icon;
 }

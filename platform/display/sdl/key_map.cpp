@@ -16,6 +16,8 @@ std::int16_t ClassicKeyCode(SDL_Keycode key) {
   if (key >= SDLK_F1 && key <= SDLK_F12) {
     return static_cast<std::int16_t>(forms::kKeyF1 + (key - SDLK_F1));
   }
+  // The keypad (96-111), Insert (45) and the punctuation keys (187-191) have classic codes of
+  // their own that no control here names; they are passed on as they are.
   if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
     return static_cast<std::int16_t>(97 + (key - SDLK_KP_1));
   }
