@@ -23,8 +23,7 @@ PictureLook Silhouette(gdi::COLORREF color, bool darkOnly = false) {
   return look;
 }
 
-}  // namespace
-
+// The shadow or emboss silhouettes that SpecialEffect asks for, shifted by `offset`.
 void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
                        const forms::Picture& picture) {
   if (s.specialEffect <= 0) return;
@@ -45,6 +44,8 @@ void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
           Silhouette(shade(sunken ? -40 : 40)));
   }
 }
+
+}  // namespace
 
 void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
   if (!s.pictureNormal) return;

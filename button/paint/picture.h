@@ -12,8 +12,4 @@ namespace vemo {
 // caption is drawn again on top, in the state last drawn.
 void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code);
 
-// The shadow or emboss silhouettes that SpecialEffect asks for, shifted by `offset`.
-void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
-                       const forms::Picture& picture);
-
 }  // namespace vemo
