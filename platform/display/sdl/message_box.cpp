@@ -30,7 +30,7 @@ bool HasRightToLeft(const std::string& utf8) {
 // The pixels of the box and where its parts lie, in logical pixels.
 class BoxPicture {
  public:
-  BoxPicture(const std::string& text) : text_(text), rtl_(HasRightToLeft(text)) {
+  explicit BoxPicture(const std::string& text) : text_(text), rtl_(HasRightToLeft(text)) {
     gdi::LOGFONT lf;
     lf.lfHeight = -11;  // 8.25 pt at 96 dots per inch
     lf.lfCharSet = rtl_ ? gdi::ARABIC_CHARSET : gdi::DEFAULT_CHARSET;
@@ -47,10 +47,10 @@ class BoxPicture {
   BoxPicture(const BoxPicture&) = delete;
   BoxPicture& operator=(const BoxPicture&) = delete;
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  const gdi::RECT& button() const { return button_; }
-  const std::uint32_t* pixels() const { return pixels_.data(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  const gdi::RECT& Button() const { return button_; }
+  const std::uint32_t* Pixels() const { return pixels_.data(); }
 
   void Paint(bool pressed) {
     const gdi::HBRUSH face = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNFACE));
@@ -63,7 +63,7 @@ class BoxPicture {
 
     const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc_, font_);
     gdi::SetTextColor(dc_, gdi::GetSysColor(gdi::COLOR_BTNTEXT));
-    gdi::RECT textRect = text_rect_;
+    gdi::RECT textRect = textRect_;
     const gdi::UINT align = rtl_ ? (gdi::DT_RIGHT | gdi::DT_RTLREADING) : gdi::DT_LEFT;
     gdi::DrawText(dc_, text_, &textRect, gdi::DT_WORDBREAK | gdi::DT_NOPREFIX | align);
 
@@ -110,7 +110,7 @@ class BoxPicture {
     const int textHeight = std::max(r.bottom - r.top, 13);
     width_ = std::max(textWidth + 2 * kMargin, kMinWidth);
     height_ = kMargin + textHeight + kMargin + kButtonHeight + kMargin;
-    text_rect_ = {kMargin, kMargin, width_ - kMargin, kMargin + textHeight};
+    textRect_ = {kMargin, kMargin, width_ - kMargin, kMargin + textHeight};
     const int buttonLeft = (width_ - kButtonWidth) / 2;
     const int buttonTop = height_ - kMargin - kButtonHeight;
     button_ = {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
@@ -124,7 +124,7 @@ class BoxPicture {
   gdi::HDC dc_;
   int width_ = 0;
   int height_ = 0;
-  gdi::RECT text_rect_;
+  gdi::RECT textRect_;
   gdi::RECT button_;
   std::vector<std::uint32_t> pixels_;
 };
@@ -143,8 +143,8 @@ class BoxWindow {
       ow = screen.w;
       oh = screen.h;
     }
-    const int w = picture.width() * scale;
-    const int h = picture.height() * scale;
+    const int w = picture.Width() * scale;
+    const int h = picture.Height() * scale;
     window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (window_ != nullptr) {
@@ -169,11 +169,11 @@ class BoxWindow {
   void Present() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(picture_.pixels()), picture_.width(), picture_.height(), 32,
-        picture_.width() * 4, SDL_PIXELFORMAT_XBGR8888);
+        const_cast<std::uint32_t*>(picture_.Pixels()), picture_.Width(), picture_.Height(), 32,
+        picture_.Width() * 4, SDL_PIXELFORMAT_XBGR8888);
     if (target != nullptr && frame != nullptr) {
       SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{0, 0, picture_.width() * scale_, picture_.height() * scale_};
+      SDL_Rect dst{0, 0, picture_.Width() * scale_, picture_.Height() * scale_};
       SDL_BlitScaled(frame, nullptr, target, &dst);
       SDL_UpdateWindowSurface(window_);
     }
@@ -182,7 +182,7 @@ class BoxWindow {
 
   bool OnButton(int physicalX, int physicalY) const {
     const gdi::POINT p{physicalX / scale_, physicalY / scale_};
-    return gdi::PtInRect(&picture_.button(), p) != 0;
+    return gdi::PtInRect(&picture_.Button(), p) != 0;
   }
 
  private:
