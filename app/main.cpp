@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
   try {
     cli.parse(args);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    // --help ends with 0; every usage error with 2, as a short --solve does.
+    return cli.exit(e) == 0 ? 0 : 2;
   }
   return app::cli::Run(options);
 }

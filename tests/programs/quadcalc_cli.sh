@@ -76,10 +76,14 @@ Text5${tab}X2
 Text6${tab}وضعيت
 Focus${tab}Text2" abc 1 1
 
-if ! "$quadcalc" --solve 1 2 >/dev/null 2>&1; then :; else
-  echo "FAIL: two values were accepted"
-  failures=$((failures + 1))
-fi
+# Usage errors exit 2; --help exits 0.
+for usage in "--solve 1 2" "--scale 9" "--form /no/such/form.json" "--no-such-option"; do
+  status=0
+  # shellcheck disable=SC2086  # the words of each case are separate arguments
+  "$quadcalc" $usage >/dev/null 2>&1 || status=$?
+  [ "$status" -eq 2 ] || { echo "FAIL: '$usage' exited $status, not 2"; failures=$((failures + 1)); }
+done
+"$quadcalc" --help >/dev/null || { echo "FAIL: --help did not exit 0"; failures=$((failures + 1)); }
 
 # --script from standard input: its status is the program's, its dump goes to standard output.
 script=$'type Text2 1\ntype Text1 -3\ntype Text3 2\nclick VemoXPButton1\nexpect Text5 2'
