@@ -64,6 +64,9 @@ class TextBox : public Control {
   void Edit(std::string_view insert);
   void MoveCaret(std::size_t to, bool extend);
   std::size_t OffsetAtX(int x);
+  // The laid-out part of the text: all of it, or for a very long text a window around the
+  // caret (a line wider than any screen needs no more, and layout grows with its length).
+  std::pair<std::size_t, std::size_t> LayoutWindow() const;
   const std::vector<gdi::CaretStop>& Stops();
   std::size_t Neighbour(std::size_t offset, bool forward);
   void TextChanged();
@@ -79,9 +82,6 @@ class TextBox : public Control {
   bool dragging_ = false;
   int scroll_ = 0;  // pixels of text scrolled out at the start side
   HWND hwnd_;
-  // The laid-out part of the text: all of it, or for a very long text a window around the
-  // caret (a line wider than any screen needs no more, and layout grows with its length).
-  std::pair<std::size_t, std::size_t> LayoutWindow() const;
   std::vector<gdi::CaretStop> stops_;
   bool stopsValid_ = false;
   std::size_t windowStart_ = 0, windowEnd_ = 0;
