@@ -2,22 +2,12 @@
 // on the solve button to the results in the boxes.
 #include <benchmark/benchmark.h>
 
+#include "app/cli/headless_solve.h"
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
 
 namespace {
-
-void ClickAt(display::headless::HeadlessDisplay& screen, const forms::Form& form,
-             const forms::Control& control) {
-  const gdi::RECT r = control.PixelRect();
-  const gdi::POINT origin = form.ScreenPosition();
-  screen.MoveMouse(origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2);
-  screen.PressButton(forms::kLeftButton);
-  screen.ReleaseButton(forms::kLeftButton);
-  screen.Process();
-}
 
 void StartupToFirstFrame(benchmark::State& state) {
   display::headless::HeadlessDisplay screen;
@@ -43,14 +33,14 @@ void SolveClick(benchmark::State& state) {
   const std::pair<const char*, const char*> inputs[] = {
       {"Text2", "1"}, {"Text1", "-3"}, {"Text3", "2"}};
   for (const auto& [name, value] : inputs) {
-    ClickAt(screen, form, form.Get<forms::Control>(name));
+    app::ClickControl(form, screen, form.Get<forms::Control>(name));
     screen.TypeText(value);
     screen.Process();
   }
   const forms::Control& solve = form.Get<forms::Control>("VemoXPButton1");
   const auto& x2 = form.Get<forms::TextBox>("Text5");
   for (auto _ : state) {
-    ClickAt(screen, form, solve);
+    app::ClickControl(form, screen, solve);
     benchmark::DoNotOptimize(x2.Text().data());
   }
   if (x2.Text() != "2") {

@@ -1,20 +1,8 @@
 #include "app/cli/headless_solve.h"
 
 #include "platform/display/headless/script.h"
-#include "platform/forms/keys.h"
 
 namespace app {
-
-void ClickControl(forms::Form& form, display::headless::HeadlessDisplay& screen,
-                  std::string_view name) {
-  const forms::Control& control = form.Get<forms::Control>(name);
-  const gdi::RECT r = control.PixelRect();
-  const gdi::POINT origin = form.ScreenPosition();
-  screen.MoveMouse(origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2);
-  screen.PressButton(forms::kLeftButton);
-  screen.ReleaseButton(forms::kLeftButton);
-  screen.Process();
-}
 
 void SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out) {
@@ -25,12 +13,12 @@ void SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::
     if (value.empty()) {
       continue;
     }
-    ClickControl(form, screen, name);
+    ClickControl(form, screen, form.Get<forms::Control>(name));
     screen.TapKey(forms::kKeyEnd);
     screen.TypeText(value);
     screen.Process();
   }
-  ClickControl(form, screen, "VemoXPButton1");
+  ClickControl(form, screen, form.Get<forms::Control>("VemoXPButton1"));
   display::headless::DumpForm(form, screen, firstMessage,
                               {"Text8", "Text7", "Text4", "Text5", "Text6"}, out);
 }

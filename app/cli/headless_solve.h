@@ -7,6 +7,7 @@
 
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
+#include "platform/forms/keys.h"
 
 namespace app {
 
@@ -16,8 +17,16 @@ namespace app {
 void SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out);
 
-// Presses and releases the left button at the centre of the control `name`.
-void ClickControl(forms::Form& form, display::headless::HeadlessDisplay& screen,
-                  std::string_view name);
+// Presses and releases the left button at the centre of `control` (inline: the benchmarks click
+// the same way without the program's own sources).
+inline void ClickControl(const forms::Form& form, display::headless::HeadlessDisplay& screen,
+                         const forms::Control& control) {
+  const gdi::RECT r = control.PixelRect();
+  const gdi::POINT origin = form.ScreenPosition();
+  screen.MoveMouse(origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2);
+  screen.PressButton(forms::kLeftButton);
+  screen.ReleaseButton(forms::kLeftButton);
+  screen.Process();
+}
 
 }  // namespace app
