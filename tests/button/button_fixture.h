@@ -12,6 +12,7 @@
 #include "platform/display/headless/host.h"
 #include "platform/forms/error.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/text_box.h"
 
 namespace vemo::test {
 
@@ -30,6 +31,17 @@ class ButtonFixture : public ::testing::Test {
     Record();
     if (show) session_.Show();
     return *button_;
+  }
+
+  // The button plus a text box that holds the focus, so that the button shows unfocused until a
+  // test gives it the focus.
+  VemoXPButton& HostWithOther(int width = 97, int height = 25) {
+    VemoXPButton& b = Host(width, height, false);
+    other_ = &session_.Form().AddTextBox("Text1");
+    other_->Move(0, 1500, 1500, 300);
+    session_.Show();
+    other_->SetFocus();
+    return b;
   }
 
   void Record() {
@@ -105,6 +117,7 @@ class ButtonFixture : public ::testing::Test {
   display::headless::Session session_;
   forms::UserControlSite* site_ = nullptr;
   VemoXPButton* button_ = nullptr;
+  forms::TextBox* other_ = nullptr;
   std::vector<std::string> log_;
 
  private:

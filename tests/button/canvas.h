@@ -48,7 +48,7 @@ class Canvas {
   gdi::HDC dc_;
 };
 
-// Live pens, brushes and fonts: what a drawing call could leak.
+// Live pens, brushes, fonts, regions, DCs and bitmaps: what a drawing call could leak.
 inline int LiveDrawingObjects() {
   return gdi::LiveObjectCount(gdi::ObjectKind::Pen) + gdi::LiveObjectCount(gdi::ObjectKind::Brush) +
          gdi::LiveObjectCount(gdi::ObjectKind::Font) +

@@ -16,11 +16,7 @@ class FrameStylesTest : public test::ButtonFixture {
  protected:
   // A classic-scheme button without caption, and a text box to take the focus away.
   VemoXPButton& HostLook(std::int32_t type, int width = 20, int height = 10) {
-    VemoXPButton& b = Host(width, height, false);
-    other_ = &session_.Form().AddTextBox("Text1");
-    other_->Move(0, 1500, 1500, 300);
-    session_.Show();
-    other_->SetFocus();
+    VemoXPButton& b = HostWithOther(width, height);
     b.SetCaption("");
     b.SetColorScheme(3);
     b.SetButtonType(type);
@@ -37,7 +33,6 @@ class FrameStylesTest : public test::ButtonFixture {
       if (c != kFace) return false;
     return true;
   }
-  forms::TextBox* other_ = nullptr;
 };
 
 TEST_F(FrameStylesTest, OutlinedBevel) {

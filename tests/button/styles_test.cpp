@@ -13,15 +13,6 @@ namespace {
 
 class StylesTest : public test::ButtonFixture {
  protected:
-  // The button plus a text box that can take the focus away from it.
-  VemoXPButton& HostWithOther(int width = 97, int height = 25) {
-    VemoXPButton& b = Host(width, height, false);
-    other_ = &session_.Form().AddTextBox("Text1");
-    other_->Move(0, 1500, 1500, 300);
-    session_.Show();
-    other_->SetFocus();
-    return b;
-  }
   gdi::COLORREF ShiftBlueProportional(gdi::COLORREF c, std::int32_t amount) const {
     return ShiftColor(c, amount, true, button_->State().softBevel);
   }
@@ -44,7 +35,6 @@ class StylesTest : public test::ButtonFixture {
     }
     return rows;
   }
-  forms::TextBox* other_ = nullptr;
 };
 
 // The classic scheme's fixed palette.
