@@ -5,6 +5,8 @@ set -euo pipefail
 bin=${1:?usage: quadcalc_cli.sh BIN_DIR}
 quadcalc="$(cd "$bin" && pwd)/quadcalc"
 failures=0
+# Under the leak checker its list of suppressions would add lines to stderr.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 tab=$'\t'
 
 check() {  # check "description" "expected lines" args...
