@@ -11,7 +11,8 @@
 namespace gdi::text {
 namespace {
 
-std::uint64_t generation = 1;
+// Counts the flushes, so a font object can tell that the face it resolved earlier is gone.
+std::uint64_t cacheGeneration = 1;
 
 std::int32_t Clamp32(std::int64_t v) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
@@ -90,11 +91,11 @@ void FlushTextCaches() {
   ClearGlyphCache();
   ClearFontCaches();
   ClearMatchCache();
-  ++generation;
+  ++cacheGeneration;
 }
 
 std::uint64_t TextCacheGeneration() {
-  return generation;
+  return cacheGeneration;
 }
 
 }  // namespace gdi::text
