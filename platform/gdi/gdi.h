@@ -22,9 +22,15 @@ using HRESULT = long;
 constexpr COLORREF RGB(int r, int g, int b) {
   return static_cast<COLORREF>((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+  return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+  return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+  return static_cast<int>((c >> 16) & 0xFF);
+}
 constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;
 
 // Right and bottom are exclusive.
@@ -89,7 +95,15 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj);
 // stock object is never deleted (returns TRUE, does nothing).
 BOOL DeleteObject(HGDIOBJ obj);
 
-enum StockObject : int { WHITE_BRUSH = 0, BLACK_BRUSH = 4, NULL_BRUSH = 5, WHITE_PEN = 6, BLACK_PEN = 7, NULL_PEN = 8, DEFAULT_GUI_FONT = 17 };
+enum StockObject : int {
+  WHITE_BRUSH = 0,
+  BLACK_BRUSH = 4,
+  NULL_BRUSH = 5,
+  WHITE_PEN = 6,
+  BLACK_PEN = 7,
+  NULL_PEN = 8,
+  DEFAULT_GUI_FONT = 17
+};
 HGDIOBJ GetStockObject(int which);
 
 // ---------------------------------------------------------------------------------------------
@@ -115,7 +129,14 @@ HDC CreateCompatibleDC(HDC reference);
 // Frees the DC. The objects selected into it are not freed; they become selectable elsewhere.
 BOOL DeleteDC(HDC dc);
 
-enum DeviceCap : int { BITSPIXEL = 12, PLANES = 14, LOGPIXELSX = 88, LOGPIXELSY = 90, HORZRES = 8, VERTRES = 10 };
+enum DeviceCap : int {
+  BITSPIXEL = 12,
+  PLANES = 14,
+  LOGPIXELSX = 88,
+  LOGPIXELSY = 90,
+  HORZRES = 8,
+  VERTRES = 10
+};
 int GetDeviceCaps(HDC dc, int index);
 
 // The clip region of a DC (a copy of `rgn` is kept; null removes the clip), in surface
@@ -133,12 +154,31 @@ BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
 // ---------------------------------------------------------------------------------------------
 
 enum SysColor : int {
-  COLOR_SCROLLBAR = 0, COLOR_BACKGROUND = 1, COLOR_ACTIVECAPTION = 2, COLOR_INACTIVECAPTION = 3,
-  COLOR_MENU = 4, COLOR_WINDOW = 5, COLOR_WINDOWFRAME = 6, COLOR_MENUTEXT = 7, COLOR_WINDOWTEXT = 8,
-  COLOR_CAPTIONTEXT = 9, COLOR_ACTIVEBORDER = 10, COLOR_INACTIVEBORDER = 11, COLOR_APPWORKSPACE = 12,
-  COLOR_HIGHLIGHT = 13, COLOR_HIGHLIGHTTEXT = 14, COLOR_BTNFACE = 15, COLOR_BTNSHADOW = 16,
-  COLOR_GRAYTEXT = 17, COLOR_BTNTEXT = 18, COLOR_INACTIVECAPTIONTEXT = 19, COLOR_BTNHIGHLIGHT = 20,
-  COLOR_3DDKSHADOW = 21, COLOR_3DLIGHT = 22, COLOR_INFOTEXT = 23, COLOR_INFOBK = 24,
+  COLOR_SCROLLBAR = 0,
+  COLOR_BACKGROUND = 1,
+  COLOR_ACTIVECAPTION = 2,
+  COLOR_INACTIVECAPTION = 3,
+  COLOR_MENU = 4,
+  COLOR_WINDOW = 5,
+  COLOR_WINDOWFRAME = 6,
+  COLOR_MENUTEXT = 7,
+  COLOR_WINDOWTEXT = 8,
+  COLOR_CAPTIONTEXT = 9,
+  COLOR_ACTIVEBORDER = 10,
+  COLOR_INACTIVEBORDER = 11,
+  COLOR_APPWORKSPACE = 12,
+  COLOR_HIGHLIGHT = 13,
+  COLOR_HIGHLIGHTTEXT = 14,
+  COLOR_BTNFACE = 15,
+  COLOR_BTNSHADOW = 16,
+  COLOR_GRAYTEXT = 17,
+  COLOR_BTNTEXT = 18,
+  COLOR_INACTIVECAPTIONTEXT = 19,
+  COLOR_BTNHIGHLIGHT = 20,
+  COLOR_3DDKSHADOW = 21,
+  COLOR_3DLIGHT = 22,
+  COLOR_INFOTEXT = 23,
+  COLOR_INFOBK = 24,
 };
 constexpr int kSysColorCount = 31;
 
@@ -150,7 +190,7 @@ bool SetSysColor(int index, COLORREF color);
 void ResetSysColors();
 
 COLORREF SetTextColor(HDC dc, COLORREF color);  // the previous colour, or CLR_INVALID
-COLORREF GetTextColor(HDC dc);                   // CLR_INVALID for a bad DC
+COLORREF GetTextColor(HDC dc);                  // CLR_INVALID for a bad DC
 COLORREF SetBkColor(HDC dc, COLORREF color);
 COLORREF GetBkColor(HDC dc);
 
@@ -266,13 +306,16 @@ struct BITMAPINFO {
 constexpr DWORD BI_RGB = 0;
 constexpr UINT DIB_RGB_COLORS = 0;
 // Bytes per row of a 24-bit DIB: padded to a multiple of four.
-constexpr std::int64_t DibRowBytes24(std::int64_t width) { return ((3 * width + 3) / 4) * 4; }
+constexpr std::int64_t DibRowBytes24(std::int64_t width) {
+  return ((3 * width + 3) / 4) * 4;
+}
 
 // Reads `lines` scan lines from `start` (counted from the bottom) of a bitmap as 24-bit BI_RGB
 // bottom-up rows; pad bytes are written as 0. The bitmap is read wherever it is selected: `dc`
 // only has to be a live DC. With `bits` null the header is filled in for the whole bitmap.
 // Returns the lines read, 0 on failure (also for any other format or a top-down header).
-int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info, UINT usage);
+int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
+              UINT usage);
 // Writes a w x h block of a 24-bit BI_RGB bottom-up DIB to the DC at (x, y); (xSrc, ySrc) is the
 // block's lower-left corner in the DIB and `bits` holds scan lines startScan .. startScan+lines-1.
 // Clipped. Returns the number of those scan lines that lie in the DIB, 0 on failure.
@@ -298,7 +341,8 @@ constexpr UINT DI_MASK = 1, DI_IMAGE = 2, DI_NORMAL = 3;
 // cx, cy of 0 draw the icon in its own size (no scaling is done otherwise either). DI_NORMAL blends
 // by alpha or applies the mask; DI_IMAGE copies the colour image alone; DI_MASK paints black
 // where the mask is opaque.
-BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flicker, UINT flags);
+BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flicker,
+                UINT flags);
 
 // ---------------------------------------------------------------------------------------------
 // Fonts and text
@@ -312,8 +356,8 @@ struct LOGFONT {
   std::uint8_t lfItalic = 0;
   std::uint8_t lfUnderline = 0;
   std::uint8_t lfStrikeOut = 0;
-  std::uint8_t lfCharSet = 1;  // DEFAULT_CHARSET
-  std::string_view lfFaceName; // copied by CreateFontIndirect
+  std::uint8_t lfCharSet = 1;   // DEFAULT_CHARSET
+  std::string_view lfFaceName;  // copied by CreateFontIndirect
 };
 constexpr std::uint8_t ANSI_CHARSET = 0, DEFAULT_CHARSET = 1, ARABIC_CHARSET = 178;
 HFONT CreateFontIndirect(const LOGFONT* font);
@@ -327,13 +371,24 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics);
 BOOL GetTextExtentPoint32(HDC dc, std::string_view utf8, SIZE* size);
 
 enum DrawTextFormat : UINT {
-  DT_TOP = 0x0, DT_LEFT = 0x0, DT_CENTER = 0x1, DT_RIGHT = 0x2, DT_VCENTER = 0x4, DT_BOTTOM = 0x8,
-  DT_WORDBREAK = 0x10, DT_SINGLELINE = 0x20, DT_EXPANDTABS = 0x40, DT_NOCLIP = 0x100,
-  DT_CALCRECT = 0x400, DT_NOPREFIX = 0x800, DT_RTLREADING = 0x20000,
+  DT_TOP = 0x0,
+  DT_LEFT = 0x0,
+  DT_CENTER = 0x1,
+  DT_RIGHT = 0x2,
+  DT_VCENTER = 0x4,
+  DT_BOTTOM = 0x8,
+  DT_WORDBREAK = 0x10,
+  DT_SINGLELINE = 0x20,
+  DT_EXPANDTABS = 0x40,
+  DT_NOCLIP = 0x100,
+  DT_CALCRECT = 0x400,
+  DT_NOPREFIX = 0x800,
+  DT_RTLREADING = 0x20000,
 };
 // Draws UTF-8 text with a transparent background in the selected font and text colour, or with
 // DT_CALCRECT measures it: right and bottom of `rect` are set to bound the (wrapped) text.
-// "&x" underlines x, "&&" shows one "&" (unless DT_NOPREFIX). Returns the text height, 0 on failure.
+// "&x" underlines x, "&&" shows one "&" (unless DT_NOPREFIX). Returns the text height, 0 on
+// failure.
 int DrawText(HDC dc, std::string_view utf8, RECT* rect, UINT format);
 
 // Caret geometry for text editing: for each caret position (a byte offset in `utf8` at a
