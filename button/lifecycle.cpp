@@ -49,6 +49,8 @@ void VemoXPButton::OnResize() {
   s_.rcFocus = client;
   s_.ctlWidth = client.right;
   s_.ctlHeight = client.bottom;
+  // The focus rectangle keeps clear of the look's frame: nearer the edge for the thin, flat and
+  // frameless looks, further in past the gloss look's highlight bars.
   if (s_.buttonType >= TypeThin3D && s_.buttonType <= TypeOval) {
     gdi::InflateRect(&s_.rcFocus, -3, -3);
   } else if (s_.buttonType == TypeGlossGradient) {
