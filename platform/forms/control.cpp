@@ -29,6 +29,8 @@ gdi::RECT Control::PixelRect() const {
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  // Keys must not stay with a control that no longer takes them.
+  if (!enabled && HasFocus()) form_->SetFocusTo(nullptr);
   Invalidate();
   OnStateChanged();
 }

@@ -124,6 +124,11 @@ TEST_F(TextBoxTest, DisabledBoxTakesNoFocusAndNoEditing) {
     }
   }
   EXPECT_GT(grey, 0);
+  // A box disabled while it has the focus gives it up.
+  other->SetFocus();
+  other->SetEnabled(false);
+  EXPECT_EQ(form().ActiveControl(), nullptr);
+  EXPECT_FALSE(screen().TextInputOn());
 }
 
 TEST_F(TextBoxTest, PasteTakesTheFirstLineAndAMegabyteWhole) {
