@@ -33,7 +33,7 @@ struct Table {
   std::uint32_t freeHead = kNoSlot;
   std::array<int, kObjectKindCount> live{};
   std::array<HGDIOBJ, kStockCount> stock{};
-  HBITMAP stockBitmap;
+  HBITMAP stockBitmap;  // the 1 x 1 bitmap every memory DC starts with
 
   Table() {
     slots.reserve(256);
@@ -196,10 +196,6 @@ bool SetStockPayload(HGDIOBJ stock, std::unique_ptr<ObjectPayload> payload) {
 bool IsStockObject(HGDIOBJ obj) {
   Slot* s = Objects().Find(obj);
   return s != nullptr && s->stock;
-}
-
-HBITMAP StockBitmap() {
-  return Objects().stockBitmap;
 }
 
 void SelectInitial(DeviceContext& dc) {

@@ -5,8 +5,6 @@
 
 namespace gdi::detail {
 
-// The 1 x 1 bitmap every memory DC starts with.
-HBITMAP StockBitmap();
 // Selects the stock pen, brush, font (and for a memory DC the stock bitmap) into a new DC.
 void SelectInitial(DeviceContext& dc);
 // Gives up the DC's selections, so its objects become deletable, then frees the DC.
