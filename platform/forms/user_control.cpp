@@ -124,6 +124,8 @@ void UserControl::SetSurfaceMouseIcon(PicturePtr icon) {
 }
 
 void UserControl::SetSurfaceEnabled(bool enabled) {
+  // Keys must not stay with a control that no longer takes them; it hears LostFocus first.
+  if (!enabled && site_ != nullptr && site_->HasFocus()) site_->Parent()->SetFocusTo(nullptr);
   enabled_ = enabled;
   if (site_ != nullptr) site_->Invalidate();
 }

@@ -23,6 +23,15 @@ TEST_F(FormTest, NewControlGetsInitPropertiesThenResizeThenShow) {
               ElementsAre("Btn LostFocus", "Btn Hide", "Btn Show", "Btn Hide", "Btn Terminate"));
 }
 
+TEST_F(FormTest, DisablingTheFocusedControlTakesTheFocusAway) {
+  LoggingControl& c = AddLogging("Btn", 150, 150, 1500, 450);
+  session.Show();
+  Take();
+  c.SetSurfaceEnabled(false);
+  EXPECT_THAT(Take(), ElementsAre("Btn LostFocus"));
+  EXPECT_EQ(form().ActiveControl(), nullptr);
+}
+
 TEST_F(FormTest, StoredControlGetsReadPropertiesAndSavesWhenAsked) {
   forms::PropertyBag stored;
   stored.WriteString("TX", "Solve");
