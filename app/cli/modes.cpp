@@ -102,8 +102,9 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
 // even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
 std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
   std::string drivers;
+  // X11 first where both are named, as SDL itself prefers.
   for (const auto& [variable, driver] :
-       {std::pair{"WAYLAND_DISPLAY", "wayland"}, std::pair{"DISPLAY", "x11"}}) {
+       {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') {
       drivers += drivers.empty() ? driver : std::string(",") + driver;
