@@ -82,6 +82,16 @@ TEST_F(ScriptTest, CommandsDriveTheFormLikeAPerson) {
   std::filesystem::remove(shot);
 }
 
+TEST_F(ScriptTest, CommentsAndLineEndingsAreNotPartOfTheCommand) {
+  EXPECT_EQ(Run("type TextA \"5 # not a comment\" # a comment\r\n"
+                "expect TextA \"5 # not a comment\"\r\n"
+                "type TextB 7 # a comment\r\n"
+                "expect TextB 7\r\n"
+                "click Copy left\r\n"),
+            display::headless::kScriptOk)
+      << err.str();
+}
+
 TEST_F(ScriptTest, MouseCommandsUseClientPixels) {
   EXPECT_EQ(Run("move 40 160\ndown\nup\ndblclick TextA\nclick Copy right\n"),
             display::headless::kScriptOk)

@@ -58,6 +58,18 @@ std::string_view Word(std::string_view& rest) {
   return word;
 }
 
+// A line without its comment and line ending: a "#" outside double quotes starts a comment, and
+// a script written with CRLF line endings reads like one written with LF.
+std::string_view WithoutComment(std::string_view line) {
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    if (line[i] == '"') quoted = !quoted;
+    if (line[i] == '#' && !quoted) return line.substr(0, i);
+  }
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  return line;
+}
+
 // The TEXT argument: the rest of the line, without its quotes when it is quoted.
 std::string TextArgument(std::string_view rest) {
   while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\t' || rest.back() == '\r')) {
@@ -281,12 +293,8 @@ int RunScript(std::istream& script, forms::Form& form, HeadlessDisplay& screen, 
   int status = kScriptOk;
   std::string line;
   for (int number = 1; std::getline(script, line); ++number) {
-    const std::size_t hash = line.find('#');
-    std::string_view content(line);
-    // A "#" starts a comment, except inside a quoted TEXT.
-    if (hash != std::string::npos && line.find('"') == std::string::npos)
-      content = content.substr(0, hash);
-    if (content.find_first_not_of(" \t\r") == std::string_view::npos) continue;
+    const std::string_view content = WithoutComment(line);
+    if (content.find_first_not_of(" \t") == std::string_view::npos) continue;
     try {
       std::string failure;
       if (!runner.Run(content, &failure)) {
