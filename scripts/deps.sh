@@ -15,8 +15,8 @@ packages=(
   nlohmann-json3-dev libcli11-dev libfmt-dev
   # the background picture's generator
   libjpeg62-turbo-dev
-  # tests and benchmarks (cairo and pango only as the benchmark's reference)
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpango1.0-dev
+  # tests and benchmarks (cairo and pango only as the benchmark's reference; python3 times start-up)
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpango1.0-dev python3
   # real-window tests
   xvfb xdotool xauth
 )
