@@ -80,6 +80,18 @@ TEST(TextRaster, HugeTextDrawsWhatCanBeSeen) {
   }
 }
 
+TEST(TextRaster, HugeTextClipsAnUnderlineLevelWithTheSurface) {
+  // Centred, the underlined first letter lies far left of the surface, level with it: its bar is
+  // clipped away, so the pixels are those of the same text without the access key.
+  TextCanvas keyed(97, 300, Font("Tahoma", -150));
+  keyed.Draw("&Wabcdefghijklmnopqrstuvwxyz", {0, 0, 97, 300}, DT_CENTER | DT_SINGLELINE);
+  TextCanvas plain(97, 300, Font("Tahoma", -150));
+  plain.Draw("Wabcdefghijklmnopqrstuvwxyz", {0, 0, 97, 300},
+             DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+  EXPECT_GT(plain.Ink(), 0);
+  EXPECT_EQ(keyed.pixels, plain.pixels);
+}
+
 TEST(TextRaster, ManyFontsStartTheCachesOverSafely) {
   TextCanvas first(60, 20, Font("Tahoma"));
   first.Draw("Save", {0, 0, 60, 20}, 0);

@@ -91,6 +91,7 @@ void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) 
   ForEachGlyph(layout, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
     Box part{x, y, x + bm.width, y + bm.height};
     part.Intersect(box);
+    if (part.Empty()) return;
     for (std::int32_t py = part.y0; py < part.y1; ++py) {
       const std::uint8_t* src = &bm.alpha[static_cast<std::size_t>((py - y) * bm.width)];
       std::uint8_t* dst = row(py);
@@ -102,6 +103,8 @@ void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) 
   ForEachBar(layout, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     Box part{x0, y0, x1, y1};
     part.Intersect(box);
+    // A bar beside the window, though level with it, must not fill backwards.
+    if (part.Empty()) return;
     for (std::int32_t py = part.y0; py < part.y1; ++py) {
       std::fill(row(py) + (part.x0 - box.x0), row(py) + (part.x1 - box.x0), 255);
     }
