@@ -13,6 +13,8 @@ packages=(
   fonts-wine fonts-dejavu-core
   # form files, command lines, formatting
   nlohmann-json3-dev libcli11-dev libfmt-dev
+  # exact decimals and correctly rounded results
+  libgmp-dev libmpfr-dev
   # the background picture's generator
   libjpeg62-turbo-dev
   # tests and benchmarks (cairo and pango only as the benchmark's reference; python3 times start-up)
