@@ -92,6 +92,14 @@ TEST_F(ScriptTest, CommentsAndLineEndingsAreNotPartOfTheCommand) {
       << err.str();
 }
 
+// Three events a character: far more than one round of event delivery takes.
+TEST_F(ScriptTest, ALongTypedTextArrivesWholeBeforeTheNextCommand) {
+  const std::string digits(20000, '7');
+  EXPECT_EQ(Run("type TextA " + digits + "\nclick Copy\n"), display::headless::kScriptOk)
+      << err.str();
+  EXPECT_TRUE(b->Text() == digits) << b->Text().size() << " characters arrived";
+}
+
 TEST_F(ScriptTest, MouseCommandsUseClientPixels) {
   EXPECT_EQ(Run("move 40 160\ndown\nup\ndblclick TextA\nclick Copy right\n"),
             display::headless::kScriptOk)

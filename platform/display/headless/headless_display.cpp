@@ -63,6 +63,7 @@ std::optional<InputEvent> HeadlessDisplay::PollEvent(std::uint32_t timeoutMs) {
   if (queue_.empty()) return std::nullopt;
   InputEvent event = std::move(queue_.front());
   queue_.pop_front();
+  ++polled_;
   if (event.type == InputEvent::Type::MouseMove || event.type == InputEvent::Type::MouseDown ||
       event.type == InputEvent::Type::MouseUp) {
     cursor_ = {event.x, event.y};
@@ -166,7 +167,13 @@ void HeadlessDisplay::TypeText(std::string_view utf8) {
 }
 
 void HeadlessDisplay::Process() {
-  forms::Application::Get().DoEvents();
+  // One DoEvents delivers a bounded number of events, and a long typed text is three events a
+  // character. Events that handlers queue meanwhile wait for the next call.
+  forms::Application& app = forms::Application::Get();
+  const std::uint64_t queued = polled_ + queue_.size();
+  do {
+    app.DoEvents();
+  } while (polled_ < queued && app.GetDisplay() == this);
 }
 
 void HeadlessDisplay::Advance(std::uint32_t ms) {

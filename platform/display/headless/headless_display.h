@@ -47,7 +47,7 @@ class HeadlessDisplay : public forms::Display {
   void TapKey(std::int16_t key, std::int16_t shift = 0);
   // Typed text: for each character its key down (when it has a classic code), the text, key up.
   void TypeText(std::string_view utf8);
-  // Delivers every queued event (DoEvents).
+  // Delivers every event queued so far (DoEvents, as often as its bound on events per call needs).
   void Process();
   // Advances the clock by `ms`, delivering each timer tick at its own time, then DoEvents.
   void Advance(std::uint32_t ms);
@@ -88,6 +88,7 @@ class HeadlessDisplay : public forms::Display {
   std::int16_t queuedHeld_ = 0;
   std::uint64_t now_ = 0;
   std::deque<forms::InputEvent> queue_;
+  std::uint64_t polled_ = 0;  // events taken from the queue so far
   std::vector<MessageRecord> messages_;
   std::function<void(const MessageRecord&)> hook_;
   std::map<std::uint32_t, WindowRecord> windows_;
