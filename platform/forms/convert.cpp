@@ -4,6 +4,7 @@
 #include <locale.h>
 #include <charconv>
 
+#include <algorithm>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -45,7 +46,7 @@ bool IsBlank(char32_t c) {
 
 }  // namespace
 
-NumberParse ParseNumber(std::string_view text, double* value) {
+bool ScanNumber(std::string_view text, DecimalParts* parts) {
   const std::string sep = LocaleSeparator();
   // Normalise to ASCII: digits of every script to 0-9, the separator to '.'.
   std::string ascii;
@@ -69,11 +70,11 @@ NumberParse ParseNumber(std::string_view text, double* value) {
     } else if (c < 0x80 && c != '.') {
       ascii.push_back(static_cast<char>(c));
     } else {
-      return NumberParse::NotANumber;  // a '.' that is not the locale's separator, or any other
+      return false;  // a '.' that is not the locale's separator, or any other
     }
   }
   const std::size_t first = ascii.find_first_not_of(' ');
-  if (first == std::string::npos) return NumberParse::NotANumber;
+  if (first == std::string::npos) return false;
   const std::size_t last = ascii.find_last_not_of(' ');
   std::string_view s(ascii.data() + first, last - first + 1);
 
@@ -81,51 +82,59 @@ NumberParse ParseNumber(std::string_view text, double* value) {
   std::size_t p = 0;
   bool negative = false;
   if (p < s.size() && (s[p] == '+' || s[p] == '-')) negative = s[p++] == '-';
-  const std::size_t mantissa = p;
-  std::size_t intDigits = 0, fracDigits = 0, leadingZeros = 0;
-  bool seenNonZero = false;
-  while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
-    if (s[p] != '0') seenNonZero = true;
-    if (!seenNonZero) ++leadingZeros;
-    ++intDigits;
-    ++p;
-  }
+  const auto isDigit = [&](std::size_t at) {
+    return at < s.size() && s[at] >= '0' && s[at] <= '9';
+  };
+  std::string digits;
+  while (isDigit(p)) digits.push_back(s[p++]);
+  std::int64_t fractionDigits = 0;
   if (p < s.size() && s[p] == '.') {
     ++p;
-    while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
-      if (s[p] != '0') seenNonZero = true;
-      ++fracDigits;
-      ++p;
-    }
+    for (; isDigit(p); ++fractionDigits) digits.push_back(s[p++]);
   }
-  if (intDigits + fracDigits == 0) return NumberParse::NotANumber;
-  long long exponent = 0;
+  if (digits.empty()) return false;
+  std::int64_t exponent = 0;
   if (p < s.size() && (s[p] == 'e' || s[p] == 'E')) {
     ++p;
     bool expNegative = false;
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) expNegative = s[p++] == '-';
-    if (p == s.size() || s[p] < '0' || s[p] > '9') return NumberParse::NotANumber;
-    while (p < s.size() && s[p] >= '0' && s[p] <= '9') {
-      if (exponent < 100000) exponent = exponent * 10 + (s[p] - '0');
-      ++p;
-    }
+    if (!isDigit(p)) return false;
+    constexpr std::int64_t kBound = 1'000'000'000'000'000;
+    for (; isDigit(p); ++p) exponent = std::min(exponent * 10 + (s[p] - '0'), kBound);
     if (expNegative) exponent = -exponent;
   }
-  if (p != s.size()) return NumberParse::NotANumber;
+  if (p != s.size()) return false;
 
-  double result = 0;
-  const std::string_view number = s.substr(mantissa);
-  const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), result);
-  if (ec == std::errc::result_out_of_range) {
-    // Which side of the range: the decimal magnitude of the first significant digit.
-    const long long magnitude = exponent + static_cast<long long>(intDigits - leadingZeros);
-    if (seenNonZero && magnitude > 0) return NumberParse::OutOfRange;
-    result = 0.0;  // below the smallest double: it rounds to zero
-  } else if (ec != std::errc() || end != number.data() + number.size()) {
-    return NumberParse::NotANumber;
+  const std::size_t lead = digits.find_first_not_of('0');
+  parts->negative = negative;
+  if (lead == std::string::npos) {
+    parts->digits.clear();
+    parts->exponent = 0;
+    return true;
   }
-  if (std::isinf(result)) return NumberParse::OutOfRange;
-  *value = negative ? -result : result;
+  const std::size_t end = digits.find_last_not_of('0') + 1;
+  parts->digits = digits.substr(lead, end - lead);
+  parts->exponent = exponent - fractionDigits + static_cast<std::int64_t>(digits.size() - end);
+  return true;
+}
+
+NumberParse ParseNumber(std::string_view text, double* value) {
+  DecimalParts parts;
+  if (!ScanNumber(text, &parts)) return NumberParse::NotANumber;
+  double result = 0;
+  if (!parts.digits.empty()) {
+    const std::string number = parts.digits + 'e' + std::to_string(parts.exponent);
+    const auto ec = std::from_chars(number.data(), number.data() + number.size(), result).ec;
+    if (ec == std::errc::result_out_of_range) {
+      // Which side of the range: 10^(exponent + digits) is just above the value.
+      if (parts.exponent + static_cast<std::int64_t>(parts.digits.size()) > 0) {
+        return NumberParse::OutOfRange;
+      }
+      result = 0.0;  // below the smallest double: it rounds to zero
+    }
+    if (std::isinf(result)) return NumberParse::OutOfRange;
+  }
+  *value = parts.negative ? -result : result;
   return NumberParse::Ok;
 }
 
@@ -142,25 +151,60 @@ double TextToNumber(std::string_view text) {
   throw RuntimeError(kErrTypeMismatch);
 }
 
+std::string DecimalText(const DecimalParts& parts) {
+  const std::size_t last = parts.digits.find_last_not_of('0');
+  if (last == std::string::npos) return "0";  // negative zero too
+  const std::string_view digits = std::string_view(parts.digits).substr(0, last + 1);
+  // The exponent of the leading digit decides between the plain and the exponent form.
+  const std::int64_t lead = parts.exponent + static_cast<std::int64_t>(parts.digits.size()) - 1;
+  const std::string sep = LocaleSeparator();
+  std::string out = parts.negative ? "-" : "";
+  if (lead >= -4 && lead < 15) {
+    if (lead < 0) {
+      out += '0';
+      out += sep;
+      out.append(static_cast<std::size_t>(-lead - 1), '0');
+      out += digits;
+    } else if (const auto whole = static_cast<std::size_t>(lead + 1); digits.size() <= whole) {
+      out += digits;
+      out.append(whole - digits.size(), '0');
+    } else {
+      out += digits.substr(0, whole);
+      out += sep;
+      out += digits.substr(whole);
+    }
+    return out;
+  }
+  out += digits[0];
+  if (digits.size() > 1) {
+    out += sep;
+    out += digits.substr(1);
+  }
+  out += lead < 0 ? "E-" : "E+";
+  const std::string power = std::to_string(lead < 0 ? -lead : lead);
+  if (power.size() < 2) out += '0';
+  out += power;
+  return out;
+}
+
 std::string NumberToText(double value) {
   if (!std::isfinite(value)) throw RuntimeError(kErrOverflow);
-  if (value == 0) return "0";  // negative zero too
+  // d.dddddddddddddde±x: the 15 significant digits and the exponent of the first.
   char buffer[64];
-  const auto [end, ec] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  std::string text(buffer, ec == std::errc() ? end : buffer);
-  const std::string sep = LocaleSeparator();
-  std::string out;
-  for (char c : text) {
-    if (c == 'e') {
-      out.push_back('E');
-    } else if (c == '.') {
-      out += sep;
-    } else {
-      out.push_back(c);
-    }
-  }
-  return out;
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                  std::chars_format::scientific, 14)
+                        .ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  const std::size_t e = text.find('e');
+  int power = 0;
+  std::from_chars(text.data() + e + 2, end, power);
+  if (text[e + 1] == '-') power = -power;
+  DecimalParts parts;
+  parts.negative = value < 0;
+  parts.digits.assign(1, text[0]);
+  parts.digits.append(text.substr(2, e - 2));
+  parts.exponent = power - 14;
+  return DecimalText(parts);
 }
 
 }  // namespace forms

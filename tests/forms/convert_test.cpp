@@ -3,6 +3,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -99,6 +100,59 @@ TEST(ConvertTest, NumberToText) {
   for (const auto& c : cases) EXPECT_EQ(forms::NumberToText(c.value), c.text) << c.value;
   EXPECT_THROW(forms::NumberToText(std::numeric_limits<double>::infinity()), forms::RuntimeError);
   EXPECT_THROW(forms::NumberToText(std::nan("")), forms::RuntimeError);
+}
+
+TEST(ConvertTest, ScanNumberTakesATypedNumberApartExactly) {
+  const struct {
+    const char* text;
+    bool negative;
+    const char* digits;
+    std::int64_t exponent;
+  } cases[] = {
+      {" -001.2300e+2 ", true, "123", 0},
+      {"0.1", false, "1", -1},
+      {"+0.000", false, "", 0},
+      {"-0", true, "", 0},
+      {"1200", false, "12", 2},
+      {"\u06F1\u066B\u06F5e-3", false, "15", -4},
+      {"12345678901234567890123", false, "12345678901234567890123", 0},
+      {"1e-9999", false, "1", -9999},
+      {"1e99999999999999999999", false, "1", 1'000'000'000'000'000},  // kept at the bound
+      {"5e-99999999999999999999", false, "5", -1'000'000'000'000'000},
+  };
+  for (const auto& c : cases) {
+    forms::DecimalParts parts;
+    ASSERT_TRUE(forms::ScanNumber(c.text, &parts)) << c.text;
+    EXPECT_EQ(parts.negative, c.negative) << c.text;
+    EXPECT_EQ(parts.digits, c.digits) << c.text;
+    EXPECT_EQ(parts.exponent, c.exponent) << c.text;
+  }
+  forms::DecimalParts untouched{true, "7", 7};
+  for (const char* text : {"", "1e", "1.2.3", "inf", "0x1"}) {
+    EXPECT_FALSE(forms::ScanNumber(text, &untouched)) << text;
+  }
+  EXPECT_EQ(untouched.digits, "7");
+}
+
+TEST(ConvertTest, DecimalTextWritesExponentsOfAnySize) {
+  const struct {
+    forms::DecimalParts parts;
+    const char* text;
+  } cases[] = {
+      {{false, "16", -400}, "1.6E-399"},
+      {{false, "1", 400}, "1E+400"},
+      {{true, "3", 600}, "-3E+600"},
+      {{false, "123456789012345", 0}, "123456789012345"},
+      {{false, "1", 15}, "1E+15"},
+      {{false, "12", 13}, "120000000000000"},
+      {{false, "1", -4}, "0.0001"},
+      {{false, "1", -5}, "1E-05"},
+      {{true, "25", -1}, "-2.5"},
+      {{false, "1500", -3}, "1.5"},  // trailing zeros are not written
+      {{true, "", 0}, "0"},
+      {{false, "000", 7}, "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(forms::DecimalText(c.parts), c.text) << c.text;
 }
 
 // Compiles a German locale into a scratch folder; false when the machine cannot.
