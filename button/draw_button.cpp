@@ -5,6 +5,7 @@
 #include "button/paint/primitives.h"
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
+#include "platform/gdi/scoped.h"
 
 namespace vemo {
 
@@ -25,10 +26,11 @@ class ButtonPaintContext final : public PaintContext {
     // A copy, so that the stored font never changes and no repaint is asked for meanwhile.
     const forms::FontPtr bold = font->Clone();
     bold->SetBold(true);
-    const gdi::HGDIOBJ previous = gdi::SelectObject(dc, bold->Handle());
-    control_.CalcRects();
-    DrawCaption(dc, s, code);
-    if (previous) gdi::SelectObject(dc, previous);
+    {
+      const gdi::ScopedSelection selection(dc, bold->Handle());
+      control_.CalcRects();
+      DrawCaption(dc, s, code);
+    }
     control_.CalcRects();
   }
 

@@ -1,10 +1,10 @@
 #include "button/paint/caption.h"
 
-#include <algorithm>
-
 #include "button/button_type.h"
 #include "button/paint/color.h"
 #include "button/paint/palette.h"
+#include "platform/forms/keys.h"
+#include "platform/gdi/utf8.h"
 
 namespace vemo {
 
@@ -13,29 +13,11 @@ namespace {
 constexpr gdi::UINT kMeasureFlags = gdi::DT_CALCRECT | gdi::DT_WORDBREAK;
 constexpr gdi::UINT kDrawFlags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
 
-// Length in bytes of the UTF-8 sequence that starts with `lead`; a stray byte counts as one.
-std::size_t SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead < 0xF8) return 4;
-  if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-  if (lead >= 0xC0) return 2;
-  return 1;
-}
-
-// The character at byte `pos` (whole UTF-8 sequence), lower-cased when it is ASCII; scripts
-// without case (Persian, say) come back as they are.
+// The character at byte `pos` (its whole UTF-8 sequence), folded as access keys are.
 std::string CharacterAt(std::string_view text, std::size_t pos) {
-  const std::size_t len =
-      std::min(SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
-  std::string c(text.substr(pos, len));
-  if (c.size() == 1 && c[0] >= 'A' && c[0] <= 'Z') c[0] = static_cast<char>(c[0] - 'A' + 'a');
+  std::string c;
+  gdi::AppendUtf8(&c, forms::FoldAccessKey(gdi::NextCodePoint(text, pos)));
   return c;
-}
-
-std::size_t CharacterCount(std::string_view text) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < text.size(); i += SequenceLength(static_cast<unsigned char>(text[i])))
-    ++count;
-  return count;
 }
 
 gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
@@ -55,7 +37,7 @@ void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect,
 }
 
 std::string AccessKeyOf(std::string_view caption) {
-  if (CharacterCount(caption) < 2) return {};
+  if (gdi::CodePointCount(caption) < 2) return {};
   std::size_t amp = caption.find('&');
   if (amp == std::string_view::npos || amp + 1 >= caption.size()) return {};
   if (caption[amp + 1] != '&') return CharacterAt(caption, amp + 1);

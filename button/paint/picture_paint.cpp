@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "button/paint/rounding.h"
+#include "platform/gdi/scoped.h"
 
 namespace vemo {
 
@@ -14,25 +15,17 @@ class ScratchSurface {
  public:
   ScratchSurface(gdi::HDC reference, std::int32_t width, std::int32_t height)
       : dc_(gdi::CreateCompatibleDC(reference)),
-        bitmap_(gdi::CreateCompatibleBitmap(reference, width, height)) {
-    if (dc_ && bitmap_) previous_ = gdi::SelectObject(dc_, bitmap_);
-  }
-  ~ScratchSurface() {
-    if (previous_) gdi::SelectObject(dc_, previous_);
-    if (dc_) gdi::DeleteDC(dc_);
-    if (bitmap_) gdi::DeleteObject(bitmap_);
-  }
-  ScratchSurface(const ScratchSurface&) = delete;
-  ScratchSurface& operator=(const ScratchSurface&) = delete;
+        bitmap_(gdi::CreateCompatibleBitmap(reference, width, height)),
+        selection_(dc_.get(), dc_ ? bitmap_.get() : gdi::HBITMAP{}) {}
 
-  bool Ok() const { return dc_ && bitmap_ && previous_; }
-  gdi::HDC dc() const { return dc_; }
-  gdi::HBITMAP bitmap() const { return bitmap_; }
+  bool Ok() const { return dc_ && bitmap_ && selection_.Ok(); }
+  gdi::HDC dc() const { return dc_.get(); }
+  gdi::HBITMAP bitmap() const { return bitmap_.get(); }
 
  private:
-  gdi::HDC dc_;
-  gdi::HBITMAP bitmap_;
-  gdi::HGDIOBJ previous_;
+  gdi::ScopedDC dc_;
+  gdi::ScopedObject<gdi::HBITMAP> bitmap_;
+  gdi::ScopedSelection selection_;
 };
 
 // The picture as pixels: a bitmap borrowed (selected back out before the DC goes, so the
@@ -41,36 +34,32 @@ class PictureSource {
  public:
   PictureSource(gdi::HDC reference, const forms::Picture& picture, std::int32_t width,
                 std::int32_t height, gdi::COLORREF maskColor)
-      : dc_(gdi::CreateCompatibleDC(reference)) {
-    if (!dc_) return;
-    if (picture.Type() == forms::kPicTypeBitmap) {
-      previous_ = gdi::SelectObject(dc_, picture.Bitmap());
-      return;
-    }
-    own_ = gdi::CreateCompatibleBitmap(reference, width, height);
-    if (!own_) return;
-    previous_ = gdi::SelectObject(dc_, own_);
-    const gdi::HBRUSH brush = gdi::CreateSolidBrush(maskColor);
+      : dc_(gdi::CreateCompatibleDC(reference)),
+        own_(picture.Type() == forms::kPicTypeBitmap
+                 ? gdi::HBITMAP{}
+                 : gdi::CreateCompatibleBitmap(reference, width, height)),
+        selection_(dc_.get(), Source(dc_, own_, picture)) {
+    if (!own_ || !selection_.Ok()) return;
+    const gdi::ScopedObject brush(gdi::CreateSolidBrush(maskColor));
     const gdi::RECT box{0, 0, width, height};
-    gdi::FillRect(dc_, &box, brush);
-    gdi::DeleteObject(brush);
-    gdi::DrawIconEx(dc_, 0, 0, picture.Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
+    gdi::FillRect(dc_.get(), &box, brush.get());
+    gdi::DrawIconEx(dc_.get(), 0, 0, picture.Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
   }
-  ~PictureSource() {
-    if (previous_) gdi::SelectObject(dc_, previous_);
-    if (dc_) gdi::DeleteDC(dc_);
-    if (own_) gdi::DeleteObject(own_);
-  }
-  PictureSource(const PictureSource&) = delete;
-  PictureSource& operator=(const PictureSource&) = delete;
 
-  bool Ok() const { return dc_ && previous_; }
-  gdi::HDC dc() const { return dc_; }
+  bool Ok() const { return dc_ && selection_.Ok(); }
+  gdi::HDC dc() const { return dc_.get(); }
 
  private:
-  gdi::HDC dc_;
-  gdi::HBITMAP own_;
-  gdi::HGDIOBJ previous_;
+  // What goes into the DC: the icon's square, or the picture's own bitmap.
+  static gdi::HGDIOBJ Source(const gdi::ScopedDC& dc, const gdi::ScopedObject<gdi::HBITMAP>& own,
+                             const forms::Picture& picture) {
+    if (!dc) return {};
+    return own ? own.get() : picture.Bitmap();
+  }
+
+  gdi::ScopedDC dc_;
+  gdi::ScopedObject<gdi::HBITMAP> own_;
+  gdi::ScopedSelection selection_;
 };
 
 // 24-bit bottom-up rows, blue green red, padded to four bytes.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/gdi/scoped.h"
+
 namespace vemo {
 
 namespace {
@@ -14,59 +16,34 @@ std::int32_t Extend(std::int32_t origin, std::int32_t size) {
       end, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-// Selects the object it is handed, and on the way out selects the previous one back and
-// deletes the object: the one shape every primitive shares.
-template <typename H>
-class ScopedSelection {
- public:
-  ScopedSelection(gdi::HDC dc, H object) : dc_(dc), object_(object) {
-    if (object_) previous_ = gdi::SelectObject(dc_, object_);
-  }
-  ~ScopedSelection() {
-    if (previous_) gdi::SelectObject(dc_, previous_);
-    if (object_) gdi::DeleteObject(object_);
-  }
-  ScopedSelection(const ScopedSelection&) = delete;
-  ScopedSelection& operator=(const ScopedSelection&) = delete;
-
- private:
-  gdi::HDC dc_;
-  H object_;
-  gdi::HGDIOBJ previous_;
-};
-
-using ScopedPen = ScopedSelection<gdi::HPEN>;
-using ScopedBrush = ScopedSelection<gdi::HBRUSH>;
-
-ScopedPen SolidPen(gdi::HDC dc, gdi::COLORREF color, int width = 1) {
-  return ScopedPen(dc, gdi::CreatePen(gdi::PS_SOLID, width, color));
+gdi::ScopedPen SolidPen(gdi::HDC dc, gdi::COLORREF color, int width = 1) {
+  return gdi::ScopedPen(dc, gdi::CreatePen(gdi::PS_SOLID, width, color));
 }
 
 }  // namespace
 
 void DrawRect(gdi::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
               gdi::COLORREF color, bool frameOnly) {
-  const gdi::HBRUSH brush = gdi::CreateSolidBrush(color);
+  const gdi::ScopedObject brush(gdi::CreateSolidBrush(color));
   if (!brush) return;
   const gdi::RECT rect{x, y, Extend(x, width), Extend(y, height)};
   if (frameOnly) {
-    gdi::FrameRect(dc, &rect, brush);
+    gdi::FrameRect(dc, &rect, brush.get());
   } else {
-    gdi::FillRect(dc, &rect, brush);
+    gdi::FillRect(dc, &rect, brush.get());
   }
-  gdi::DeleteObject(brush);
 }
 
 void DrawEllipse(gdi::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
                  std::int32_t height, gdi::COLORREF penColor, gdi::COLORREF brushColor) {
-  const ScopedBrush brush(dc, gdi::CreateSolidBrush(brushColor));
-  const ScopedPen pen = SolidPen(dc, penColor, 2);
+  const gdi::ScopedBrush brush(dc, gdi::CreateSolidBrush(brushColor));
+  const gdi::ScopedPen pen = SolidPen(dc, penColor, 2);
   gdi::Ellipse(dc, x, y, Extend(x, width), Extend(y, height));
 }
 
 void DrawLine(gdi::HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
               gdi::COLORREF color) {
-  const ScopedPen pen = SolidPen(dc, color);
+  const gdi::ScopedPen pen = SolidPen(dc, color);
   gdi::MoveToEx(dc, x1, y1, nullptr);
   gdi::LineTo(dc, x2, y2);
 }
@@ -79,24 +56,24 @@ void DrawFrame(gdi::HDC dc, std::int32_t width, std::int32_t height, gdi::COLORR
   const std::int32_t b = height - 1 + inset;
   // The current position carries over from stroke to stroke, pens change between them.
   {
-    const ScopedPen pen = SolidPen(dc, outerTopLeft);  // outer ring, top and left
+    const gdi::ScopedPen pen = SolidPen(dc, outerTopLeft);  // outer ring, top and left
     gdi::MoveToEx(dc, o, b, nullptr);
     gdi::LineTo(dc, o, o);
     gdi::LineTo(dc, r, o);
   }
   {
-    const ScopedPen pen = SolidPen(dc, outerBottomRight);  // outer ring, right and bottom
+    const gdi::ScopedPen pen = SolidPen(dc, outerBottomRight);  // outer ring, right and bottom
     gdi::LineTo(dc, r, b);
     gdi::LineTo(dc, o - 1, b);
   }
   gdi::MoveToEx(dc, o + 1, b - 1, nullptr);
   if (outerOnly) return;
   {
-    const ScopedPen pen = SolidPen(dc, innerTopLeft);  // inner ring, top and left
+    const gdi::ScopedPen pen = SolidPen(dc, innerTopLeft);  // inner ring, top and left
     gdi::LineTo(dc, o + 1, o + 1);
     gdi::LineTo(dc, r - 1, o + 1);
   }
-  const ScopedPen pen = SolidPen(dc, innerBottomRight);  // inner ring, right and bottom
+  const gdi::ScopedPen pen = SolidPen(dc, innerBottomRight);  // inner ring, right and bottom
   gdi::LineTo(dc, r - 1, b - 1);
   gdi::LineTo(dc, o, b - 1);
 }

@@ -1,6 +1,7 @@
 #include "platform/forms/application.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -198,27 +199,6 @@ void Application::ReportError(const std::exception& error) {
   MsgBox(runtime != nullptr ? runtime->Describe() : std::string(error.what()));
 }
 
-namespace {
-
-struct KeyName {
-  std::string_view name;
-  std::int16_t code;
-};
-constexpr KeyName kBraceKeys[] = {
-    {"TAB", kKeyTab},        {"ENTER", kKeyReturn}, {"ESC", kKeyEscape},    {"ESCAPE", kKeyEscape},
-    {"BACKSPACE", kKeyBack}, {"BS", kKeyBack},      {"DELETE", kKeyDelete}, {"DEL", kKeyDelete},
-    {"HOME", kKeyHome},      {"END", kKeyEnd},      {"LEFT", kKeyLeft},     {"RIGHT", kKeyRight},
-    {"UP", kKeyUp},          {"DOWN", kKeyDown},    {"PGUP", kKeyPageUp},   {"PGDN", kKeyPageDown},
-};
-
-std::string Upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-}  // namespace
-
 void Application::SendKeys(std::string_view keys) {
   std::vector<InputEvent> events;
   std::int16_t shift = 0;
@@ -237,13 +217,11 @@ void Application::SendKeys(std::string_view keys) {
     } else if (c == '{') {
       const std::size_t close = keys.find('}', i + 2);
       if (close == std::string_view::npos) throw RuntimeError(kErrInvalidCall, keys);
-      const std::string name = Upper(keys.substr(i + 1, close - i - 1));
-      const auto* found = std::find_if(std::begin(kBraceKeys), std::end(kBraceKeys),
-                                       [&](const KeyName& k) { return k.name == name; });
-      if (found != std::end(kBraceKeys)) {
-        press(found->code, "");
+      const std::string_view name = keys.substr(i + 1, close - i - 1);
+      if (const std::int16_t code = KeyCodeNamed(name); code != 0) {
+        press(code, "");
       } else if (name.size() == 1) {
-        press(0, name);  // a literal, such as {+}
+        press(0, std::string(name));  // a literal, such as {+}
       } else {
         throw RuntimeError(kErrInvalidCall, keys);
       }

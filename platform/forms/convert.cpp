@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/forms/error.h"
-#include "platform/forms/utf8.h"
+#include "platform/gdi/utf8.h"
 
 namespace forms {
 
@@ -58,7 +58,7 @@ bool ScanNumber(std::string_view text, DecimalParts* parts) {
       i += sep.size();
       continue;
     }
-    const char32_t c = NextCodePoint(text, i);
+    const char32_t c = gdi::NextCodePoint(text, i);
     if (c >= U'\u06F0' && c <= U'\u06F9') {
       ascii.push_back(static_cast<char>('0' + (c - U'\u06F0')));
     } else if (c >= U'\u0660' && c <= U'\u0669') {

@@ -146,15 +146,11 @@ void Form::AmbientChanged(const std::string& name) {
 }
 
 gdi::COLORREF Form::ResolvedBackColor() const {
-  gdi::COLORREF c = gdi::GetSysColor(gdi::COLOR_BTNFACE);
-  gdi::OleTranslateColor(backColor_, nullptr, &c);
-  return c;
+  return gdi::ResolveColor(backColor_, gdi::GetSysColor(gdi::COLOR_BTNFACE));
 }
 
 gdi::COLORREF Form::ResolvedForeColor() const {
-  gdi::COLORREF c = gdi::GetSysColor(gdi::COLOR_BTNTEXT);
-  gdi::OleTranslateColor(foreColor_, nullptr, &c);
-  return c;
+  return gdi::ResolveColor(foreColor_, gdi::GetSysColor(gdi::COLOR_BTNTEXT));
 }
 
 Label& Form::AddLabel(std::string name) {

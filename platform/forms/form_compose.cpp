@@ -5,6 +5,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/gdi/scoped.h"
 
 namespace forms {
 
@@ -51,28 +52,25 @@ void Form::EnsureFrame() {
 
 void Form::PaintBackground() {
   const gdi::RECT all{0, 0, frameW_, frameH_};
-  const gdi::HBRUSH brush = gdi::CreateSolidBrush(ResolvedBackColor());
-  gdi::FillRect(backgroundDC_, &all, brush);
-  gdi::DeleteObject(brush);
+  {
+    const gdi::ScopedObject brush(gdi::CreateSolidBrush(ResolvedBackColor()));
+    gdi::FillRect(backgroundDC_, &all, brush.get());
+  }
   // Unscaled at the top left; the frame clips what lies beyond the client area.
   if (picture_) picture_->DrawAt(backgroundDC_);
   for (const auto& control : controls_) {
     if (control->Windowed() || !control->Visible()) continue;
     const gdi::RECT r = control->PixelRect();
-    const gdi::HRGN clip = gdi::CreateRectRgn(r.left, r.top, r.right, r.bottom);
-    gdi::SelectClipRgn(backgroundDC_, clip);
-    gdi::DeleteObject(clip);
-    gdi::SetViewportOrgEx(backgroundDC_, r.left, r.top, nullptr);
+    const gdi::ScopedClip clip(backgroundDC_, r);
+    const gdi::ScopedViewportOrigin origin(backgroundDC_, r.left, r.top);
     control->Paint(backgroundDC_);
-    gdi::SetViewportOrgEx(backgroundDC_, 0, 0, nullptr);
-    gdi::SelectClipRgn(backgroundDC_, {});
   }
   bgDirty_ = false;
 }
 
 void Form::PaintToolTip() {
   if (!tipShown_ || hover_ == nullptr) return;
-  const gdi::HGDIOBJ oldFont = gdi::SelectObject(frameDC_, font_->Handle());
+  const gdi::ScopedSelection font(frameDC_, font_->Handle());
   gdi::RECT measure{0, 0, 0, 0};
   gdi::DrawText(frameDC_, hover_->ToolTipText(), &measure,
                 gdi::DT_CALCRECT | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
@@ -83,17 +81,13 @@ void Form::PaintToolTip() {
   int y = hoverPoint_.y + 20;
   if (y + h > frameH_) y = std::max(hoverPoint_.y - h - 2, 0);
   gdi::RECT box{x, y, x + w, y + h};
-  const gdi::HBRUSH back = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOBK));
-  const gdi::HBRUSH frame = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOTEXT));
-  gdi::FillRect(frameDC_, &box, back);
-  gdi::FrameRect(frameDC_, &box, frame);
-  gdi::DeleteObject(back);
-  gdi::DeleteObject(frame);
-  const gdi::COLORREF oldColor = gdi::SetTextColor(frameDC_, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
+  const gdi::ScopedObject back(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOBK)));
+  const gdi::ScopedObject frame(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOTEXT)));
+  gdi::FillRect(frameDC_, &box, back.get());
+  gdi::FrameRect(frameDC_, &box, frame.get());
+  const gdi::ScopedTextColor color(frameDC_, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
   gdi::RECT text{x + 3, y + 2, x + w - 3, y + h - 2};
   gdi::DrawText(frameDC_, hover_->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
-  gdi::SetTextColor(frameDC_, oldColor);
-  if (oldFont) gdi::SelectObject(frameDC_, oldFont);
 }
 
 void Form::Compose() {

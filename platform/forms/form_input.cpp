@@ -5,8 +5,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/units.h"
-#include "platform/forms/utf8.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/utf8.h"
 
 namespace forms {
 
@@ -186,11 +186,17 @@ void Form::DeliverMouse(MouseKind kind, std::int16_t button, std::int16_t shift,
 }
 
 bool Form::FireAccessKey(char32_t ch) {
-  if (ch >= 'A' && ch <= 'Z') ch = ch - 'A' + 'a';
-  if (ch == 0 || ch > 0x7F) return false;
+  ch = FoldAccessKey(ch);
+  if (ch == 0 || ch == gdi::kReplacement) return false;
+  const auto holds = [ch](std::string_view keys) {
+    for (std::size_t i = 0; i < keys.size();) {
+      if (gdi::NextCodePoint(keys, i) == ch) return true;
+    }
+    return false;
+  };
   for (const auto& control : controls_) {
     if (!control->Visible() || !control->Enabled()) continue;
-    if (control->AccessKeyChars().find(static_cast<char>(ch)) == std::string::npos) continue;
+    if (!holds(control->AccessKeyChars())) continue;
     if (control->CanTakeFocus()) SetFocusTo(control.get());
     control->HandleAccessKey(static_cast<std::int16_t>(ch));
     return true;
@@ -239,7 +245,7 @@ void Form::DeliverText(std::string_view text) {
   // Character by character: an access key when one matches, else a key press.
   std::size_t i = 0;
   while (i < text.size()) {
-    const char32_t cp = NextCodePoint(text, i);
+    const char32_t cp = gdi::NextCodePoint(text, i);
     if (FireAccessKey(cp)) continue;
     if (focus_ != nullptr) focus_->HandleKeyPress(static_cast<std::int16_t>(cp & 0xFFFF));
   }

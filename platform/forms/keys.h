@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace forms {
 
@@ -35,5 +36,13 @@ enum KeyCode : std::int16_t {
 enum MouseButton : std::int16_t { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 // Shift mask: 1 Shift, 2 Ctrl, 4 Alt.
 enum ShiftMask : std::int16_t { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+// The key that `name` stands for, without regard to case ("Tab", "Enter", "Esc", "PgUp", "F5",
+// ...), or 0 for a name that is no key's. Letters and digits are not names: they are themselves.
+std::int16_t KeyCodeNamed(std::string_view name);
+
+// The form in which access keys are registered and compared: letters of the cased alphabets
+// (Latin, Greek, Cyrillic) in lower case, every other character as it is. 0 for no character.
+char32_t FoldAccessKey(char32_t c);
 
 }  // namespace forms

@@ -1,4 +1,5 @@
 #include "platform/forms/label.h"
+#include "platform/gdi/scoped.h"
 
 namespace forms {
 
@@ -32,23 +33,16 @@ void Label::Paint(gdi::HDC dc) {
   const gdi::RECT r = PixelRect();
   gdi::RECT box{0, 0, r.right - r.left, r.bottom - r.top};
   if (!transparent_) {
-    gdi::COLORREF back = 0;
-    gdi::OleTranslateColor(BackColor(), nullptr, &back);
-    const gdi::HBRUSH brush = gdi::CreateSolidBrush(back);
-    gdi::FillRect(dc, &box, brush);
-    gdi::DeleteObject(brush);
+    const gdi::ScopedObject brush(gdi::CreateSolidBrush(gdi::ResolveColor(BackColor(), 0)));
+    gdi::FillRect(dc, &box, brush.get());
   }
-  gdi::COLORREF fore = 0;
-  gdi::OleTranslateColor(ForeColor(), nullptr, &fore);
-  const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, Font()->Handle());
-  const gdi::COLORREF oldColor = gdi::SetTextColor(dc, fore);
+  const gdi::ScopedSelection font(dc, Font()->Handle());
+  const gdi::ScopedTextColor color(dc, gdi::ResolveColor(ForeColor(), 0));
   gdi::UINT format = gdi::DT_WORDBREAK;
   if (alignment_ == Alignment::Right) format |= gdi::DT_RIGHT;
   if (alignment_ == Alignment::Center) format |= gdi::DT_CENTER;
   if (rtl_) format |= gdi::DT_RTLREADING;
   gdi::DrawText(dc, caption_, &box, format);
-  gdi::SetTextColor(dc, oldColor);
-  if (oldFont) gdi::SelectObject(dc, oldFont);
 }
 
 }  // namespace forms

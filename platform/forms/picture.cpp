@@ -11,6 +11,7 @@
 
 #include "platform/forms/error.h"
 #include "platform/forms/units.h"
+#include "platform/gdi/scoped.h"
 
 namespace forms {
 
@@ -119,9 +120,11 @@ void Picture::DrawAt(gdi::HDC dc) const {
     return;
   }
   const gdi::HDC mem = gdi::CreateCompatibleDC(dc);
-  const gdi::HGDIOBJ old = gdi::SelectObject(mem, Bitmap());
-  gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem, 0, 0, gdi::SRCCOPY);
-  gdi::SelectObject(mem, old);
+  {
+    // Selected out again before the DC goes, so the picture's bitmap stays its own.
+    const gdi::ScopedSelection bitmap(mem, Bitmap());
+    gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem, 0, 0, gdi::SRCCOPY);
+  }
   gdi::DeleteDC(mem);
 }
 

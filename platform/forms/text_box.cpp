@@ -6,6 +6,8 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/scoped.h"
+#include "platform/gdi/utf8.h"
 
 namespace forms {
 
@@ -14,43 +16,15 @@ namespace {
 constexpr int kBorder = 2;   // the sunken edge
 constexpr int kPadding = 1;  // between the edge and the text
 
-gdi::COLORREF Resolve(std::uint32_t ole, int fallbackIndex) {
-  gdi::COLORREF c = gdi::GetSysColor(fallbackIndex);
-  gdi::OleTranslateColor(ole, nullptr, &c);
-  return c;
-}
-
 void Line(gdi::HDC dc, int x0, int y0, int x1, int y1, gdi::COLORREF color) {
-  const gdi::HPEN pen = gdi::CreatePen(gdi::PS_SOLID, 1, color);
-  const gdi::HGDIOBJ old = gdi::SelectObject(dc, pen);
+  const gdi::ScopedPen pen(dc, gdi::CreatePen(gdi::PS_SOLID, 1, color));
   gdi::MoveToEx(dc, x0, y0, nullptr);
   gdi::LineTo(dc, x1, y1);
-  gdi::SelectObject(dc, old);
-  gdi::DeleteObject(pen);
 }
 
 void Fill(gdi::HDC dc, const gdi::RECT& r, gdi::COLORREF color) {
-  const gdi::HBRUSH brush = gdi::CreateSolidBrush(color);
-  gdi::FillRect(dc, &r, brush);
-  gdi::DeleteObject(brush);
-}
-
-// Code points in a UTF-8 text.
-std::size_t CodePoints(std::string_view s) {
-  return static_cast<std::size_t>(std::count_if(
-      s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-// The first `n` code points of `s`.
-std::string_view FirstCodePoints(std::string_view s, std::size_t n) {
-  std::size_t count = 0;
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-      if (count == n) return s.substr(0, i);
-      ++count;
-    }
-  }
-  return s;
+  const gdi::ScopedObject brush(gdi::CreateSolidBrush(color));
+  gdi::FillRect(dc, &r, brush.get());
 }
 
 }  // namespace
@@ -142,11 +116,8 @@ std::pair<std::size_t, std::size_t> TextBox::LayoutWindow() const {
   if (text_.size() <= kWhole) return {0, text_.size()};
   std::size_t start = caret_ > kHalf ? caret_ - kHalf : 0;
   std::size_t end = std::min(start + kWhole, text_.size());
-  const auto continuation = [&](std::size_t i) {
-    return i < text_.size() && (static_cast<unsigned char>(text_[i]) & 0xC0) == 0x80;
-  };
-  while (start > 0 && continuation(start)) --start;
-  while (continuation(end)) ++end;
+  while (!gdi::IsCodePointStart(text_, start)) --start;
+  while (!gdi::IsCodePointStart(text_, end)) ++end;
   return {start, end};
 }
 
@@ -155,9 +126,10 @@ const std::vector<gdi::CaretStop>& TextBox::Stops() {
   if (!stopsValid_ || start != windowStart_ || end != windowEnd_) {
     windowStart_ = start;
     windowEnd_ = end;
-    const gdi::HGDIOBJ old = gdi::SelectObject(dc_, Font()->Handle());
-    stops_ = gdi::GetCaretStops(dc_, std::string_view(text_).substr(start, end - start), rtl_);
-    if (old) gdi::SelectObject(dc_, old);
+    {
+      const gdi::ScopedSelection font(dc_, Font()->Handle());
+      stops_ = gdi::GetCaretStops(dc_, std::string_view(text_).substr(start, end - start), rtl_);
+    }
     for (gdi::CaretStop& stop : stops_) stop.offset += start;
     std::sort(stops_.begin(), stops_.end(),
               [](const gdi::CaretStop& a, const gdi::CaretStop& b) { return a.offset < b.offset; });
@@ -181,10 +153,7 @@ std::size_t TextBox::Neighbour(std::size_t offset, bool forward) {
     if (s.offset < offset) best = s.offset;
   }
   // Before the laid-out window (a very long text): one code point back.
-  if (offset > 0 && offset <= stops.front().offset) {
-    best = offset - 1;
-    while (best > 0 && (static_cast<unsigned char>(text_[best]) & 0xC0) == 0x80) --best;
-  }
+  if (offset > 0 && offset <= stops.front().offset) best = gdi::PreviousCodePoint(text_, offset);
   return best;
 }
 
@@ -197,9 +166,9 @@ void TextBox::MoveCaret(std::size_t to, bool extend) {
 void TextBox::Edit(std::string_view insert) {
   std::string piece(insert);
   if (maxLength_ > 0) {
-    const std::size_t room =
-        maxLength_ - std::min(maxLength_, CodePoints(text_) - CodePoints(SelText()));
-    piece = std::string(FirstCodePoints(piece, room));
+    const std::size_t room = maxLength_ - std::min(maxLength_, gdi::CodePointCount(text_) -
+                                                                   gdi::CodePointCount(SelText()));
+    piece = std::string(gdi::FirstCodePoints(piece, room));
   }
   if (piece.empty() && SelLength() == 0) return;
   const std::size_t start = SelStart();
@@ -348,7 +317,7 @@ gdi::PixelSurface TextBox::WindowImage() {
 
 void TextBox::Paint(gdi::HDC dc) {
   const int w = imageW_, h = imageH_;
-  Fill(dc, {0, 0, w, h}, Resolve(BackColor(), gdi::COLOR_WINDOW));
+  Fill(dc, {0, 0, w, h}, gdi::ResolveColor(BackColor(), gdi::GetSysColor(gdi::COLOR_WINDOW)));
   // The classic sunken edge: shadow and dark shadow above and left, highlight and light below
   // and right.
   Line(dc, 0, 0, w - 1, 0, gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
@@ -362,7 +331,7 @@ void TextBox::Paint(gdi::HDC dc) {
 
   const gdi::RECT area{kBorder + kPadding, kBorder, w - kBorder - kPadding, h - kBorder};
   const int areaW = std::max(static_cast<int>(area.right - area.left), 0);
-  const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, Font()->Handle());
+  const gdi::ScopedSelection font(dc, Font()->Handle());
   gdi::TEXTMETRIC tm;
   gdi::GetTextMetrics(dc, &tm);
   const auto& stops = Stops();
@@ -385,49 +354,44 @@ void TextBox::Paint(gdi::HDC dc) {
     textOriginX_ = area.left - scroll_;
   }
   const int textTop = kBorder + kPadding;
-  const gdi::HRGN clip = gdi::CreateRectRgn(area.left, area.top, area.right, area.bottom);
-  gdi::SelectClipRgn(dc, clip);
-  gdi::DeleteObject(clip);
   const gdi::UINT format = gdi::DT_SINGLELINE | gdi::DT_NOPREFIX | gdi::DT_LEFT | gdi::DT_NOCLIP |
                            (rtl_ ? gdi::DT_RTLREADING : 0u);
   gdi::RECT line{textOriginX_, textTop, textOriginX_ + lineW + 1, textTop + tm.tmHeight};
-  const gdi::COLORREF fore = Enabled() ? Resolve(ForeColor(), gdi::COLOR_WINDOWTEXT)
-                                       : gdi::GetSysColor(gdi::COLOR_GRAYTEXT);
-  const gdi::COLORREF oldColor = gdi::SetTextColor(dc, fore);
+  const gdi::COLORREF fore =
+      Enabled() ? gdi::ResolveColor(ForeColor(), gdi::GetSysColor(gdi::COLOR_WINDOWTEXT))
+                : gdi::GetSysColor(gdi::COLOR_GRAYTEXT);
+  const gdi::ScopedTextColor textColor(dc, fore);
   const std::string_view shown =
       std::string_view(text_).substr(windowStart_, windowEnd_ - windowStart_);
-  gdi::DrawText(dc, shown, &line, format);
+  {
+    const gdi::ScopedClip clip(dc, area);
+    gdi::DrawText(dc, shown, &line, format);
+  }
 
   if (HasFocus() && SelLength() > 0) {
     // The selected graphemes, each between its two caret stops, in highlight colours.
-    const gdi::HRGN selection = gdi::CreateRectRgn(0, 0, 0, 0);
+    const gdi::ScopedObject selection(gdi::CreateRectRgn(0, 0, 0, 0));
     for (std::size_t i = 0; i + 1 < stops.size(); ++i) {
       if (stops[i].offset < SelStart() || stops[i + 1].offset > SelStart() + SelLength()) continue;
       const int x0 = textOriginX_ + std::min(stops[i].x, stops[i + 1].x);
       const int x1 = textOriginX_ + std::max(stops[i].x, stops[i + 1].x);
-      const gdi::HRGN piece =
+      const gdi::ScopedObject piece(
           gdi::CreateRectRgn(std::max(x0, static_cast<int>(area.left)), area.top,
-                             std::min(x1, static_cast<int>(area.right)), area.bottom);
-      gdi::CombineRgn(selection, selection, piece, gdi::RGN_OR);
-      gdi::DeleteObject(piece);
+                             std::min(x1, static_cast<int>(area.right)), area.bottom));
+      gdi::CombineRgn(selection.get(), selection.get(), piece.get(), gdi::RGN_OR);
     }
-    gdi::SelectClipRgn(dc, selection);
+    const gdi::ScopedClip clip(dc, selection.get());
     Fill(dc, {0, 0, w, h}, gdi::GetSysColor(gdi::COLOR_HIGHLIGHT));
-    gdi::SetTextColor(dc, gdi::GetSysColor(gdi::COLOR_HIGHLIGHTTEXT));
+    const gdi::ScopedTextColor selected(dc, gdi::GetSysColor(gdi::COLOR_HIGHLIGHTTEXT));
     line = {textOriginX_, textTop, textOriginX_ + lineW + 1, textTop + tm.tmHeight};
     gdi::DrawText(dc, shown, &line, format);
-    gdi::DeleteObject(selection);
-    gdi::SelectClipRgn(dc, {});
   }
-  gdi::SelectClipRgn(dc, {});
   if (HasFocus() && Enabled()) {
     const int x =
         std::clamp(textOriginX_ + caretX, static_cast<int>(area.left),
                    std::max(static_cast<int>(area.right) - 1, static_cast<int>(area.left)));
     Line(dc, x, textTop, x, std::min(textTop + tm.tmHeight, static_cast<int>(h - kBorder)), fore);
   }
-  gdi::SetTextColor(dc, oldColor);
-  if (oldFont) gdi::SelectObject(dc, oldFont);
 }
 
 }  // namespace forms

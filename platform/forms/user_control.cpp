@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cctype>
 
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/user_control_site.h"
+#include "platform/gdi/utf8.h"
 
 namespace forms {
 
@@ -48,9 +49,8 @@ void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
     // Grow only: a shrink followed by a grow keeps the pixels (the image is persistent).
     const std::int32_t stride = std::max(width, stride_);
     const std::int32_t rows = std::max(height, capacityH_);
-    gdi::COLORREF back = 0;
-    gdi::OleTranslateColor(backColor_, nullptr, &back);
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows, back);
+    std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows,
+                                     gdi::ResolveColor(backColor_, 0));
     for (std::int32_t y = 0; y < capacityH_; ++y) {
       std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, stride_,
                   image.begin() + static_cast<std::ptrdiff_t>(y) * stride);
@@ -67,8 +67,7 @@ void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
 }
 
 void UserControl::Cls() {
-  gdi::COLORREF back = 0;
-  gdi::OleTranslateColor(backColor_, nullptr, &back);
+  const gdi::COLORREF back = gdi::ResolveColor(backColor_, 0);
   for (std::int32_t y = 0; y < height_; ++y) {
     std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_, back);
   }
@@ -132,8 +131,9 @@ void UserControl::SetSurfaceEnabled(bool enabled) {
 
 void UserControl::SetAccessKeys(std::string_view keys) {
   accessKeys_.clear();
-  for (char c : keys) {
-    accessKeys_.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  for (std::size_t i = 0; i < keys.size();) {
+    const char32_t key = FoldAccessKey(gdi::NextCodePoint(keys, i));
+    if (key != 0 && key != gdi::kReplacement) gdi::AppendUtf8(&accessKeys_, key);
   }
 }
 

@@ -112,7 +112,8 @@ class UserControl {
   // Whether the control can take the focus (true by default).
   bool CanGetFocus() const { return canGetFocus_; }
   void SetCanGetFocus(bool can) { canGetFocus_ = can; }
-  // Characters (any case) that raise OnAccessKeyPress; "" clears them.
+  // Characters (UTF-8, any case) that raise OnAccessKeyPress; "" clears them. They are kept
+  // folded (FoldAccessKey), the form in which the form compares what is typed.
   const std::string& AccessKeys() const { return accessKeys_; }
   void SetAccessKeys(std::string_view keys);
 

@@ -128,7 +128,7 @@ gdi::HDC GetDC(HWND hwnd) {
   gdi::COLORREF text = form->ResolvedForeColor();
   if (auto* site = dynamic_cast<UserControlSite*>(w->control)) {
     dc = gdi::CreateSurfaceDC(site->Object().SurfaceImage());
-    gdi::OleTranslateColor(site->Object().SurfaceBackColor(), nullptr, &back);
+    back = gdi::ResolveColor(site->Object().SurfaceBackColor(), back);
   } else {
     dc = gdi::CreateSurfaceDC(form->Frame());
     if (w->control != nullptr) {
@@ -137,8 +137,8 @@ gdi::HDC GetDC(HWND hwnd) {
       const gdi::HRGN clip = gdi::CreateRectRgn(r.left, r.top, r.right, r.bottom);
       gdi::SelectClipRgn(dc, clip);
       gdi::DeleteObject(clip);
-      gdi::OleTranslateColor(w->control->BackColor(), nullptr, &back);
-      gdi::OleTranslateColor(w->control->ForeColor(), nullptr, &text);
+      back = gdi::ResolveColor(w->control->BackColor(), back);
+      text = gdi::ResolveColor(w->control->ForeColor(), text);
     }
   }
   gdi::SetBkColor(dc, back);

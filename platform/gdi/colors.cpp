@@ -75,4 +75,10 @@ HRESULT OleTranslateColor(std::uint32_t oleColor, const void* /*palette*/, COLOR
   return S_OK;
 }
 
+COLORREF ResolveColor(std::uint32_t oleColor, COLORREF fallback) {
+  COLORREF color = fallback;
+  OleTranslateColor(oleColor, nullptr, &color);
+  return color;
+}
+
 }  // namespace gdi

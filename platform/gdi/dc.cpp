@@ -96,6 +96,15 @@ int SelectClipRgn(HDC dc, HRGN rgn) {
   return detail::RegionKind(d->effectiveClip);
 }
 
+int GetClipRgn(HDC dc, HRGN rgn) {
+  const DeviceContext* d = LookupDC(dc);
+  auto* region = detail::LookupObject<detail::RegionData>(rgn);
+  if (d == nullptr || region == nullptr) return -1;
+  if (!d->hasClip) return 0;
+  region->rects = d->clip;
+  return 1;
+}
+
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr) return 0;

@@ -144,6 +144,9 @@ int GetDeviceCaps(HDC dc, int index);
 // well. Returns the kind of the clip that results.
 enum RegionResult : int { ERROR = 0, NULLREGION = 1, SIMPLEREGION = 2, COMPLEXREGION = 3 };
 int SelectClipRgn(HDC dc, HRGN rgn);
+// Copies the DC's clip into `rgn` (an existing region): 1 when the DC has a clip, 0 when it has
+// none (`rgn` is left as it was), -1 for a bad DC or region.
+int GetClipRgn(HDC dc, HRGN rgn);
 
 // Where drawing in `dc` lands on its surface: logical (0, 0) maps to `origin`. Used by the form
 // runtime to draw windowless controls into their form's surface.
@@ -199,6 +202,8 @@ constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057L);
 // Plain RGB comes back unchanged; 0x80000000 + index gives that system colour; anything else
 // fails and leaves `*result` untouched.
 HRESULT OleTranslateColor(std::uint32_t oleColor, const void* palette, COLORREF* result);
+// An OLE colour as RGB, or `fallback` where it has none: every caller says what it falls back to.
+COLORREF ResolveColor(std::uint32_t oleColor, COLORREF fallback);
 
 // ---------------------------------------------------------------------------------------------
 // Pens, brushes and shapes

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "button/paint/caption.h"
+#include "tests/button/button_fixture.h"
 
 namespace vemo {
 namespace {
@@ -15,6 +16,28 @@ TEST(AccessKeyOf, OnlyTheTwoPlacesItLooks) {
       {"No key", ""}, {"E&xit", "x"},       {"&&a&B", "b"},   {"x&\xd8\xad", "\xd8\xad"},
   };
   for (const auto& c : cases) EXPECT_EQ(AccessKeyOf(c.caption), c.key) << c.caption;
+}
+
+class AccessKeyTest : public test::ButtonFixture {};
+
+TEST_F(AccessKeyTest, TheCaptionsKeyClicksAlsoBeyondAscii) {
+  VemoXPButton& b = Host();
+  const struct {
+    std::string caption, typed;
+  } cases[] = {
+      {"&\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", "\xD8\xB3"},  // Persian: the letter seen
+      {"&\xD0\x94\xD0\xBE\xD0\xBC", "\xD0\xB4"},          // Cyrillic: capital De, typed small
+  };
+  for (const auto& c : cases) {
+    b.SetCaption(c.caption);
+    TakeLog();
+    forms::InputEvent typed;
+    typed.type = forms::InputEvent::Type::Text;
+    typed.text = c.typed;
+    session_.Screen().PushEvent(typed);
+    session_.Screen().Process();
+    EXPECT_EQ(TakeLog(), std::vector<std::string>{"Click"}) << c.caption;
+  }
 }
 
 }  // namespace

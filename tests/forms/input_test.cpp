@@ -212,5 +212,52 @@ TEST_F(InputTest, AccessKeysWithAltOrAloneWhenTheFocusTakesNoCharacters) {
   EXPECT_EQ(form().Get<forms::TextBox>("TextB").Text(), "s") << "a text box keeps its characters";
 }
 
+TEST_F(InputTest, AccessKeysBeyondAsciiFireFromTypedText) {
+  one->SetAccessKeys("\xD8\xB3");  // the Persian letter seen
+  two->SetAccessKeys("\xD0\x94");  // the Cyrillic capital De, kept as its small letter
+  EXPECT_EQ(two->AccessKeys(), "\xD0\xB4");
+  form().FindControl("Two")->SetFocus();
+  Take();
+  const auto type = [&](const char* text) {
+    forms::InputEvent e;
+    e.type = forms::InputEvent::Type::Text;
+    e.text = text;
+    screen().PushEvent(e);
+    screen().Process();
+  };
+  type("\xD8\xB3");
+  EXPECT_THAT(Take(), ElementsAre("Two LostFocus", "One GotFocus", "One AccessKeyPress 1587"));
+  type("\xD0\x94");  // typed as a capital, it is the same key
+  EXPECT_THAT(Take(), ElementsAre("One LostFocus", "Two GotFocus", "Two AccessKeyPress 1076"));
+  type("\xFF");  // an invalid byte is no one's key
+  EXPECT_THAT(Take(), ElementsAre("Two KeyPress -3"));
+}
+
+TEST(KeyNames, OneTableForScriptsAndKeystrokes) {
+  const struct {
+    const char* name;
+    std::int16_t code;
+  } cases[] = {
+      {"Tab", forms::kKeyTab},
+      {"TAB", forms::kKeyTab},
+      {"Enter", forms::kKeyReturn},
+      {"Return", forms::kKeyReturn},
+      {"esc", forms::kKeyEscape},
+      {"BS", forms::kKeyBack},
+      {"Backspace", forms::kKeyBack},
+      {"PgDn", forms::kKeyPageDown},
+      {"PageUp", forms::kKeyPageUp},
+      {"Space", forms::kKeySpace},
+      {"F1", forms::kKeyF1},
+      {"f12", forms::kKeyF12},
+      {"F13", 0},
+      {"F", 0},
+      {"A", 0},
+      {"", 0},
+      {"NoSuchKey", 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(forms::KeyCodeNamed(c.name), c.code) << c.name;
+}
+
 }  // namespace
 }  // namespace formstest

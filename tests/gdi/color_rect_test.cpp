@@ -44,6 +44,9 @@ TEST(SysColorTest, OleTranslateColor) {
     EXPECT_EQ(out, c.color) << std::hex << c.ole;
   }
   EXPECT_EQ(OleTranslateColor(0x80000005, nullptr, nullptr), S_OK);  // validation only
+  for (const Case& c : cases) {
+    EXPECT_EQ(ResolveColor(c.ole, 7), c.color) << "the fallback where there is no colour";
+  }
 }
 
 TEST(RectTest, Arithmetic) {

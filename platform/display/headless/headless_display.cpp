@@ -4,7 +4,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/picture.h"
-#include "platform/forms/utf8.h"
+#include "platform/gdi/utf8.h"
 
 namespace display::headless {
 
@@ -140,7 +140,7 @@ void HeadlessDisplay::TypeText(std::string_view utf8) {
   std::size_t i = 0;
   while (i < utf8.size()) {
     const std::size_t start = i;
-    forms::NextCodePoint(utf8, i);
+    gdi::NextCodePoint(utf8, i);
     const std::string piece(utf8.substr(start, i - start));
     // A character with a key of its own arrives as that key; any other as text alone.
     std::int16_t key = 0, shift = 0;

@@ -26,22 +26,6 @@ bool Same(std::string_view a, std::string_view b) {
   return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-struct KeyWord {
-  std::string_view name;
-  std::int16_t code;
-};
-constexpr KeyWord kKeys[] = {
-    {"Tab", forms::kKeyTab},        {"Space", forms::kKeySpace},
-    {"Return", forms::kKeyReturn},  {"Enter", forms::kKeyReturn},
-    {"Escape", forms::kKeyEscape},  {"Esc", forms::kKeyEscape},
-    {"Backspace", forms::kKeyBack}, {"Back", forms::kKeyBack},
-    {"Delete", forms::kKeyDelete},  {"Del", forms::kKeyDelete},
-    {"Home", forms::kKeyHome},      {"End", forms::kKeyEnd},
-    {"PageUp", forms::kKeyPageUp},  {"PageDown", forms::kKeyPageDown},
-    {"Left", forms::kKeyLeft},      {"Up", forms::kKeyUp},
-    {"Right", forms::kKeyRight},    {"Down", forms::kKeyDown},
-};
-
 // The first word of `rest`, which is advanced past it and the blanks after it.
 std::string_view Word(std::string_view& rest) {
   const std::size_t start = rest.find_first_not_of(" \t");
@@ -241,17 +225,7 @@ bool ParseKeyName(std::string_view word, std::int16_t* key, std::int16_t* shift)
     }
     word.remove_prefix(plus + 1);
   }
-  std::int16_t code = 0;
-  for (const KeyWord& k : kKeys) {
-    if (Same(word, k.name)) code = k.code;
-  }
-  if (code == 0 && word.size() >= 2 && (word[0] == 'F' || word[0] == 'f')) {
-    int n = 0;
-    const auto [end, ec] = std::from_chars(word.data() + 1, word.data() + word.size(), n);
-    if (ec == std::errc() && end == word.data() + word.size() && n >= 1 && n <= 12) {
-      code = static_cast<std::int16_t>(forms::kKeyF1 + n - 1);
-    }
-  }
+  std::int16_t code = forms::KeyCodeNamed(word);
   if (code == 0 && word.size() == 1) {
     const char c = word[0];
     if (c >= 'a' && c <= 'z') code = static_cast<std::int16_t>(c - 'a' + 'A');

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/scoped.h"
+#include "platform/gdi/utf8.h"
 
 namespace display::sdl {
 namespace {
@@ -17,12 +19,10 @@ constexpr int kButtonHeight = 23;
 
 // True when the text holds a letter of a right-to-left script, so it reads and aligns that way.
 bool HasRightToLeft(const std::string& utf8) {
-  for (std::size_t i = 0; i + 1 < utf8.size(); ++i) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    // Two-byte sequences led by 0xD6..0xDF encode U+0580..U+07FF: Hebrew, Arabic, Syriac, Thaana.
-    if (lead >= 0xD6 && lead <= 0xDF) {
-      return true;
-    }
+  for (std::size_t i = 0; i < utf8.size();) {
+    // U+0580..U+07FF: Hebrew, Arabic, Syriac, Thaana.
+    const char32_t cp = gdi::NextCodePoint(utf8, i);
+    if (cp >= 0x580 && cp <= 0x7FF) return true;
   }
   return false;
 }
@@ -53,15 +53,20 @@ class BoxPicture {
   const std::uint32_t* Pixels() const { return pixels_.data(); }
 
   void Paint(bool pressed) {
-    const gdi::HBRUSH face = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNFACE));
-    const gdi::HBRUSH shadow = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
-    const gdi::HBRUSH dark = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_3DDKSHADOW));
-    const gdi::HBRUSH light = gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT));
+    const gdi::ScopedObject faceBrush(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNFACE)));
+    const gdi::ScopedObject shadowBrush(
+        gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNSHADOW)));
+    const gdi::ScopedObject darkBrush(
+        gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_3DDKSHADOW)));
+    const gdi::ScopedObject lightBrush(
+        gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_BTNHIGHLIGHT)));
+    const gdi::HBRUSH face = faceBrush.get(), shadow = shadowBrush.get(), dark = darkBrush.get(),
+                      light = lightBrush.get();
     const gdi::RECT all{0, 0, width_, height_};
     gdi::FillRect(dc_, &all, face);
     gdi::FrameRect(dc_, &all, dark);
 
-    const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc_, font_);
+    const gdi::ScopedSelection font(dc_, font_);
     gdi::SetTextColor(dc_, gdi::GetSysColor(gdi::COLOR_BTNTEXT));
     gdi::RECT textRect = textRect_;
     const gdi::UINT align = rtl_ ? (gdi::DT_RIGHT | gdi::DT_RTLREADING) : gdi::DT_LEFT;
@@ -88,11 +93,6 @@ class BoxPicture {
     gdi::RECT focus = button_;
     gdi::InflateRect(&focus, -4, -4);
     gdi::DrawFocusRect(dc_, &focus);
-    gdi::SelectObject(dc_, oldFont);
-
-    for (gdi::HBRUSH brush : {face, shadow, dark, light}) {
-      gdi::DeleteObject(brush);
-    }
   }
 
  private:
@@ -100,10 +100,11 @@ class BoxPicture {
     // Measure on a scratch surface first: the box's own size depends on the text.
     std::uint32_t scratch = 0;
     const gdi::HDC measure = gdi::CreateSurfaceDC({&scratch, 1, 1, 1});
-    const gdi::HGDIOBJ old = gdi::SelectObject(measure, font_);
     gdi::RECT r{0, 0, kMaxTextWidth, 0};
-    gdi::DrawText(measure, text_, &r, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
-    gdi::SelectObject(measure, old);
+    {
+      const gdi::ScopedSelection font(measure, font_);
+      gdi::DrawText(measure, text_, &r, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+    }
     gdi::DeleteDC(measure);
 
     const int textWidth = std::max(r.right - r.left, 1);

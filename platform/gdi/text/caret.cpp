@@ -5,7 +5,7 @@
 
 #include "platform/gdi/text/engine.h"
 #include "platform/gdi/text/shaper.h"
-#include "platform/gdi/text/utf8.h"
+#include "platform/gdi/utf8.h"
 
 namespace gdi::text {
 namespace {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "platform/gdi/text/prefix.h"
-#include "platform/gdi/text/utf8.h"
+#include "platform/gdi/utf8.h"
 
 namespace gdi::text {
 namespace {

@@ -1,8 +1,8 @@
-#include "platform/gdi/text/utf8.h"
+#include "platform/gdi/utf8.h"
 
 #include <cassert>
 
-namespace gdi::text {
+namespace gdi {
 
 char32_t DecodeUtf8(std::string_view s, std::size_t pos, std::size_t* length) {
   assert(pos < s.size());
@@ -29,6 +29,13 @@ char32_t DecodeUtf8(std::string_view s, std::size_t pos, std::size_t* length) {
   // Overlong forms, surrogates and values past the last code point are not characters.
   if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
   *length = n;
+  return cp;
+}
+
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  std::size_t length = 1;
+  const char32_t cp = DecodeUtf8(s, i, &length);
+  i += length;
   return cp;
 }
 
@@ -75,4 +82,40 @@ std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* offsets) 
   return out;
 }
 
-}  // namespace gdi::text
+std::size_t CodePointCount(std::string_view s) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < s.size(); NextCodePoint(s, i)) ++count;
+  return count;
+}
+
+std::string_view FirstCodePoints(std::string_view s, std::size_t n) {
+  std::size_t i = 0;
+  for (std::size_t count = 0; count < n && i < s.size(); ++count) NextCodePoint(s, i);
+  return s.substr(0, i);
+}
+
+bool IsCodePointStart(std::string_view s, std::size_t pos) {
+  if (pos == 0 || pos >= s.size()) return true;
+  const auto continuation = [&](std::size_t i) {
+    return (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
+  };
+  if (!continuation(pos)) return true;
+  // A continuation byte is inside the sequence of the lead before it, if that lead decodes to
+  // a sequence that reaches it; otherwise it is an invalid byte of its own.
+  for (std::size_t back = 1; back <= 3 && back <= pos; ++back) {
+    if (continuation(pos - back)) continue;
+    std::size_t length = 1;
+    DecodeUtf8(s, pos - back, &length);
+    return length <= back;
+  }
+  return true;
+}
+
+std::size_t PreviousCodePoint(std::string_view s, std::size_t pos) {
+  if (pos == 0) return 0;
+  std::size_t start = pos - 1;
+  while (start > 0 && !IsCodePointStart(s, start)) --start;
+  return start;
+}
+
+}  // namespace gdi
