@@ -30,3 +30,16 @@ function(vemo_test name dir)
   target_compile_definitions(${name} PRIVATE VEMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# vemo_optional_part(SWITCH RESULT PACKAGE): RESULT is ON when the part named by SWITCH is to be
+# built. AUTO builds it when PACKAGE is found; a true value (ON) fails without it; false leaves it out.
+macro(vemo_optional_part switch result package)
+  set(${result} OFF)
+  if("${${switch}}" STREQUAL "AUTO")
+    find_package(${package} QUIET)
+    set(${result} ${${package}_FOUND})
+  elseif(${switch})
+    find_package(${package} REQUIRED)
+    set(${result} ON)
+  endif()
+endmacro()

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The one list of Debian packages the project needs to build, test, benchmark and run.
+# The one list of Debian packages the project needs: `deps.sh run` installs what building and
+# running the programs need, `deps.sh test` adds what testing, benchmarking and fuzzing need.
 # Installs only what is missing, so it is cheap to call before every build.
 set -euo pipefail
 
-packages=(
+run_packages=(
   # toolchain
-  g++ clang-14 libclang-rt-14-dev cmake make pkg-config
+  g++ cmake make pkg-config
   # window, input, pictures
   libsdl2-dev libsdl2-image-dev libx11-dev
   # text layout and fonts
@@ -15,13 +16,26 @@ packages=(
   nlohmann-json3-dev libcli11-dev libfmt-dev
   # exact decimals and correctly rounded results
   libgmp-dev libmpfr-dev
-  # the background picture's generator
-  libjpeg62-turbo-dev
+)
+
+test_packages=(
+  # fuzzing
+  clang-14 libclang-rt-14-dev
   # tests and benchmarks (cairo and pango only as the benchmark's reference; python3 times start-up)
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpango1.0-dev python3
   # real-window tests
   xvfb xdotool xauth
+  # the desktop files, the man page and the Debian package
+  desktop-file-utils appstream groff-base dpkg-dev file
+  # the background picture's generator
+  libjpeg62-turbo-dev
 )
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: scripts/deps.sh run|test" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
