@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -11,6 +9,7 @@
 #include "button/vemo_xp_button.h"
 #include "platform/forms/application.h"
 #include "platform/forms/error.h"
+#include "platform/forms/file_io.h"
 #include "platform/forms/form_file.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/window.h"
@@ -57,14 +56,7 @@ void LoadLayout(forms::Form& form, std::string_view text, const std::filesystem:
 }
 
 void LoadFile(forms::Form& form, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    forms::LoadForm(form, path);  // raises the loader's own error
-    return;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
-  LoadLayout(form, text.str(), path.parent_path().empty() ? "." : path.parent_path(),
+  LoadLayout(form, forms::ReadFile(path), path.parent_path().empty() ? "." : path.parent_path(),
              path.string());
 }
 

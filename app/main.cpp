@@ -2,14 +2,12 @@
 //
 //   quadcalc [--form FILE] [--headless] [--scale N] [--script FILE|-] [--screenshot FILE.png]
 //   quadcalc --solve A B C
-#include <CLI/CLI.hpp>
-
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/cli/modes.h"
+#include "tools/common/command_line.h"
 
 int main(int argc, char** argv) {
   // --solve takes its three values as they stand, also "-3" or "": pick them out before the
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--solve") {
       if (args.size() - i - 1 < 3) {
         std::cerr << "quadcalc: --solve needs three values: A B C\n";
-        return 2;
+        return tools::kExitUsage;
       }
       options.solve = std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                                args.begin() + static_cast<std::ptrdiff_t>(i) + 4);
@@ -31,19 +29,16 @@ int main(int argc, char** argv) {
   }
 
   CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
-  cli.add_option("--form", options.formFile, "load the window's layout from this form file")
-      ->check(CLI::ExistingFile);
+  tools::AddVersionFlag(cli);
+  cli.add_option("--form", options.formFile, "load the window's layout from this form file");
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   cli.add_option("--scale", options.scale, "magnify the window N times")->check(CLI::Range(1, 8));
   cli.add_option("--script", options.script, "run an automation script (- for standard input)");
   cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG");
-  cli.footer("  --solve A B C   type A, B and C, click solve, print the results (headless)");
-  std::reverse(args.begin(), args.end());
-  try {
-    cli.parse(args);
-  } catch (const CLI::ParseError& e) {
-    // --help ends with 0; every usage error with 2, as a short --solve does.
-    return cli.exit(e) == 0 ? 0 : 2;
-  }
-  return app::cli::Run(options);
+  cli.footer(
+      "  --solve A B C   type A, B and C, click solve, print the results (headless);\n"
+      "                  exit 0 when it answered, 1 when the input was refused\n\n"
+      "The boxes: Text2 is A, Text1 is B, Text3 is C. See quadcalc(1) for the script language.");
+  if (const std::optional<int> status = tools::Parse(cli, args)) return *status;
+  return tools::RunReporting("quadcalc", [&] { return app::cli::Run(options); });
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
@@ -108,14 +109,14 @@ int Draw(const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Draws every VemoXPButton look on one PNG sheet"};
+  CLI::App app{"Draws every VemoXPButton look on one PNG sheet", "vemo-gallery"};
+  tools::AddVersionFlag(app);
   std::string out;
-  app.add_option("--out", out, "PNG file to write")->required();
-  CLI11_PARSE(app, argc, argv);
-  try {
+  app.add_option("--out", out, "PNG file to write (required)");
+  if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
+  return tools::RunReporting("vemo-gallery", [&] {
+    // Checked here rather than by the parser, which would report it before an unknown option.
+    if (out.empty()) throw tools::UsageError("--out FILE.png is required");
     return Draw(out);
-  } catch (const std::exception& e) {
-    std::cerr << "vemo-gallery: " << e.what() << '\n';
-    return 1;
-  }
+  });
 }

@@ -20,14 +20,13 @@
 #include "platform/forms/error.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
 using vemo::VemoXPButton;
 
-struct UsageError {
-  std::string message;
-};
+using tools::UsageError;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -48,7 +47,7 @@ std::int64_t ParseInteger(const std::string& text) {
     digits.erase(0, 2);
     base = 16;
   }
-  if (digits.empty() || digits.size() > 16) throw UsageError{fmt::format("not a number: {}", text)};
+  if (digits.empty() || digits.size() > 16) throw UsageError(fmt::format("not a number: {}", text));
   std::size_t used = 0;
   std::int64_t value = 0;
   try {
@@ -56,26 +55,26 @@ std::int64_t ParseInteger(const std::string& text) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != digits.size()) throw UsageError{fmt::format("not a number: {}", text)};
+  if (used != digits.size()) throw UsageError(fmt::format("not a number: {}", text));
   return negative ? -value : value;
 }
 
 std::int32_t ParseInt32(const std::string& text) {
   const std::int64_t v = ParseInteger(text);
-  if (v < INT32_MIN || v > INT32_MAX) throw UsageError{fmt::format("out of range: {}", text)};
+  if (v < INT32_MIN || v > INT32_MAX) throw UsageError(fmt::format("out of range: {}", text));
   return static_cast<std::int32_t>(v);
 }
 
 std::int16_t ParseInt16(const std::string& text) {
   const std::int64_t v = ParseInteger(text);
-  if (v < INT16_MIN || v > INT16_MAX) throw UsageError{fmt::format("out of range: {}", text)};
+  if (v < INT16_MIN || v > INT16_MAX) throw UsageError(fmt::format("out of range: {}", text));
   return static_cast<std::int16_t>(v);
 }
 
 // A colour is any 32-bit pattern: plain RGB or a system colour reference.
 std::uint32_t ParseColor(const std::string& text) {
   const std::int64_t v = ParseInteger(text);
-  if (v < INT32_MIN || v > UINT32_MAX) throw UsageError{fmt::format("not a colour: {}", text)};
+  if (v < INT32_MIN || v > UINT32_MAX) throw UsageError(fmt::format("not a colour: {}", text));
   return static_cast<std::uint32_t>(v);
 }
 
@@ -123,7 +122,7 @@ const std::map<std::string, Setter>& Setters() {
            try {
              size = std::stof(v.substr(comma + 1));
            } catch (const std::exception&) {
-             throw UsageError{fmt::format("not a font size: {}", v.substr(comma + 1))};
+             throw UsageError(fmt::format("not a font size: {}", v.substr(comma + 1)));
            }
          }
          b.SetFont(forms::Font::Create(v.substr(0, comma), size));
@@ -153,12 +152,12 @@ const std::map<std::string, Setter>& Setters() {
 void Apply(VemoXPButton& button, const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) {
-    throw UsageError{fmt::format("--set wants NAME=VALUE, got: {}", assignment)};
+    throw UsageError(fmt::format("--set wants NAME=VALUE, got: {}", assignment));
   }
   const std::string name = assignment.substr(0, eq);
   const auto it = Setters().find(Lower(name));
   if (it == Setters().end()) {
-    throw UsageError{fmt::format("no writable property named {}", name)};
+    throw UsageError(fmt::format("no writable property named {}", name));
   }
   it->second(button, assignment.substr(eq + 1));
 }
@@ -222,14 +221,17 @@ struct Options {
 };
 
 int Render(const Options& o) {
+  // Checked here rather than by the parser, which would report them before an unknown option.
+  if (o.size.empty()) throw UsageError("--size WxH is required");
+  if (o.out.empty()) throw UsageError("--out FILE.png is required");
   int width = 0, height = 0;
   {
     const std::size_t x = Lower(o.size).find('x');
-    if (x == std::string::npos) throw UsageError{"--size wants WxH, e.g. 97x25"};
+    if (x == std::string::npos) throw UsageError("--size wants WxH, e.g. 97x25");
     width = ParseInt32(o.size.substr(0, x));
     height = ParseInt32(o.size.substr(x + 1));
     if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
-      throw UsageError{"--size: each side from 1 to 4096 pixels"};
+      throw UsageError("--size: each side from 1 to 4096 pixels");
     }
   }
   constexpr int kMargin = 10;
@@ -273,9 +275,10 @@ int Render(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Draws one VemoXPButton to an RGBA PNG"};
+  CLI::App app{"Draws one VemoXPButton to an RGBA PNG", "vemo-render"};
+  tools::AddVersionFlag(app);
   Options o;
-  app.add_option("--size", o.size, "control size in pixels, WxH")->required();
+  app.add_option("--size", o.size, "control size in pixels, WxH (required)");
   app.add_option("--set", o.sets, "NAME=VALUE, written in the order given");
   app.add_option("--state", o.state, "normal, hover, pressed or disabled")
       ->check(CLI::IsMember({"normal", "hover", "pressed", "disabled"}));
@@ -284,19 +287,8 @@ int main(int argc, char** argv) {
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
   app.add_flag("--dump", o.dump, "print the control's fields");
-  app.add_option("--out", o.out, "PNG file to write")->required();
-  CLI11_PARSE(app, argc, argv);
+  app.add_option("--out", o.out, "PNG file to write (required)");
+  if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
   vemo::RegisterVemoXPButton();
-  try {
-    return Render(o);
-  } catch (const UsageError& e) {
-    std::cerr << "vemo-render: " << e.message << '\n';
-    return 2;
-  } catch (const forms::RuntimeError& e) {
-    std::cerr << "vemo-render: " << e.Describe() << '\n';
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << "vemo-render: " << e.what() << '\n';
-    return 1;
-  }
+  return tools::RunReporting("vemo-render", [&] { return Render(o); });
 }

@@ -14,7 +14,9 @@ namespace app {
 // Types the three values (an empty one is left untyped) and clicks VemoXPButton1 on the shown
 // form, then prints the message boxes shown meanwhile and the result boxes as dump lines:
 // "MsgBox\ttext"..., Text8, Text7, Text4, Text5, Text6 as "NAME\ttext", then "Focus\tNAME".
-void SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
+// Returns whether the command answered (delta written: roots, or no real root) rather than
+// refusing the input.
+bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out);
 
 // Presses and releases the left button at the centre of `control` (inline: the benchmarks click

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string_view>
 
 #include "app/cli/headless_solve.h"
@@ -14,6 +14,7 @@
 #include "platform/display/sdl/sdl_display.h"
 #include "platform/forms/application.h"
 #include "platform/forms/error.h"
+#include "platform/forms/file_io.h"
 #include "platform/forms/picture.h"
 
 namespace app::cli {
@@ -32,10 +33,12 @@ void WriteScreenshot(Form1& form, const std::string& path) {
 void EndWithScreenshot(Form1& form, const std::string& path,
                        std::unique_ptr<display::sdl::SdlDisplay>* screen = nullptr) {
   forms::Application::Get().SetEndHandler([&form, path, screen] {
+    int status = 0;
     try {
       WriteScreenshot(form, path);
-    } catch (const std::exception& e) {
-      std::cerr << "quadcalc: " << e.what() << "\n";
+    } catch (const forms::RuntimeError& e) {
+      std::cerr << "quadcalc: " << e.Message() << "\n";
+      status = 1;
     }
     if (screen != nullptr) {
       forms::Application::Get().SetDisplay(nullptr);
@@ -43,7 +46,7 @@ void EndWithScreenshot(Form1& form, const std::string& path,
     }
     std::cout.flush();
     std::fflush(nullptr);
-    std::exit(0);
+    std::exit(status);
   });
 }
 
@@ -75,16 +78,14 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
 
   int status = 0;
   if (!options.solve.empty()) {
-    SolveAsTyped(form, screen, options.solve[0], options.solve[1], options.solve[2], std::cout);
+    const bool answered =
+        SolveAsTyped(form, screen, options.solve[0], options.solve[1], options.solve[2], std::cout);
+    status = answered ? 0 : 1;
   } else if (!options.script.empty()) {
     if (options.script == "-") {
       status = display::headless::RunScript(std::cin, form, screen, std::cout, std::cerr);
     } else {
-      std::ifstream file(options.script);
-      if (!file) {
-        std::cerr << "quadcalc: cannot read the script " << options.script << "\n";
-        return 2;
-      }
+      std::istringstream file(forms::ReadFile(options.script));
       status = display::headless::RunScript(file, form, screen, std::cout, std::cerr);
     }
   } else {
@@ -121,21 +122,16 @@ std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::strin
 }  // namespace
 
 int Run(const Options& options) {
-  try {
-    const bool automated = !options.solve.empty() || !options.script.empty();
-    if (options.headless || automated) {
-      return RunHeadless(options, "headless");
-    }
-    std::string why;
-    std::unique_ptr<display::sdl::SdlDisplay> screen = OpenWindowSystem(options.scale, &why);
-    if (!screen) {
-      return RunHeadless(options, "no display (" + why + "): running headless");
-    }
-    return RunWindow(options, screen);
-  } catch (const forms::RuntimeError& e) {
-    std::cerr << "quadcalc: " << e.Describe() << "\n";
-    return 1;
+  const bool automated = !options.solve.empty() || !options.script.empty();
+  if (options.headless || automated) {
+    return RunHeadless(options, "headless");
   }
+  std::string why;
+  std::unique_ptr<display::sdl::SdlDisplay> screen = OpenWindowSystem(options.scale, &why);
+  if (!screen) {
+    return RunHeadless(options, "no display (" + why + "): running headless");
+  }
+  return RunWindow(options, screen);
 }
 
 }  // namespace app::cli

@@ -17,7 +17,8 @@ struct Options {
   std::vector<std::string> solve;  // A, B, C when --solve was given
 };
 
-// Runs the program; returns its exit status.
+// Runs the program; returns its exit status. Errors of the runtime (a file that cannot be read
+// or written) reach the caller.
 int Run(const Options& options);
 
 }  // namespace app::cli

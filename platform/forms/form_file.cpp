@@ -3,15 +3,16 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <set>
-#include <sstream>
 
 #include "platform/forms/control_registry.h"
 #include "platform/forms/error.h"
+#include "platform/forms/file_io.h"
 #include "platform/forms/form_file_values.h"
 
 namespace forms {
@@ -248,11 +249,7 @@ void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::
 }
 
 void LoadForm(Form& form, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw RuntimeError(kErrFileNotFound, path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  LoadFormFromText(form, text.str(), path.parent_path().empty() ? "." : path.parent_path(),
+  LoadFormFromText(form, ReadFile(path), path.parent_path().empty() ? "." : path.parent_path(),
                    path.string());
 }
 
@@ -326,20 +323,23 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
   const std::filesystem::path temp =
       folder / fmt::format(".{}.{:08x}.tmp", path.filename().string(), random());
   {
+    errno = 0;
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << text;
     out.flush();
     if (!out) {
+      const int failure = errno != 0 ? errno : EIO;
       std::error_code ec;
       std::filesystem::remove(temp, ec);
-      throw RuntimeError(kErrPathAccess, file);
+      throw RuntimeError(kErrPathAccess, FileErrorDetail(path, failure));
     }
   }
   std::error_code ec;
   std::filesystem::rename(temp, path, ec);
   if (ec) {
+    const std::string reason = ec.message();
     std::filesystem::remove(temp, ec);
-    throw RuntimeError(kErrPathAccess, file);
+    throw RuntimeError(kErrPathAccess, file + ": " + reason);
   }
 }
 

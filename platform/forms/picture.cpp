@@ -3,13 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "platform/forms/error.h"
+#include "platform/forms/file_io.h"
 #include "platform/forms/units.h"
 #include "platform/gdi/scoped.h"
 
@@ -129,15 +131,9 @@ void Picture::DrawAt(gdi::HDC dc) const {
 }
 
 PicturePtr LoadPicture(const std::filesystem::path& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    throw RuntimeError(kErrFileNotFound, path.string());
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) throw RuntimeError(kErrPathAccess, path.string());
-  PicturePtr picture = LoadPictureFromMemory(bytes, path.string());
+  const std::string bytes = ReadFile(path);
+  PicturePtr picture = LoadPictureFromMemory(
+      {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path.string());
   picture->SetSourcePath(path);
   return picture;
 }
@@ -167,8 +163,14 @@ void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path
     }
   }
   SDL_UnlockSurface(out.get());
-  if (IMG_SavePNG(out.get(), path.string().c_str()) != 0) {
-    throw RuntimeError(kErrPathAccess, path.string());
+  // Opened here, so that a failure carries the system's reason.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) throw RuntimeError(kErrPathAccess, FileErrorDetail(path, errno));
+  errno = 0;
+  if (IMG_SavePNG_RW(out.get(), SDL_RWFromFP(file, SDL_TRUE), 1) != 0) {
+    const int written = errno;
+    throw RuntimeError(kErrPathAccess, written != 0 ? FileErrorDetail(path, written)
+                                                    : path.string() + ": " + SDL_GetError());
   }
 }
 

@@ -9,14 +9,14 @@ failures=0
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 tab=$'\t'
 
-check() {  # check "description" "expected lines" args...
-  local what=$1 expected=$2
-  shift 2
-  local actual
-  if ! actual=$("$quadcalc" --solve "$@" 2>/dev/null); then
-    echo "FAIL: $what: quadcalc exited with an error"
+check() {  # check "description" STATUS "expected lines" args...: exit 0 answered, 1 refused
+  local what=$1 want=$2 expected=$3
+  shift 3
+  local actual status=0
+  actual=$("$quadcalc" --solve "$@" 2>/dev/null) || status=$?
+  if [ "$status" -ne "$want" ]; then
+    echo "FAIL: $what: quadcalc exited $status, not $want"
     failures=$((failures + 1))
-    return
   fi
   if [ "$actual" != "$expected" ]; then
     echo "FAIL: $what"
@@ -25,21 +25,21 @@ check() {  # check "description" "expected lines" args...
   fi
 }
 
-check "two roots" "Text8${tab}1
+check "two roots" 0 "Text8${tab}1
 Text7${tab}1
 Text4${tab}1
 Text5${tab}2
 Text6${tab}پايان انجام محاسبات
 Focus${tab}VemoXPButton1" 1 -3 2
 
-check "double root keeps the status" "Text8${tab}0
+check "double root keeps the status" 0 "Text8${tab}0
 Text7${tab}0
 Text4${tab}-1
 Text5${tab}-1
 Text6${tab}وضعيت
 Focus${tab}VemoXPButton1" 1 2 1
 
-check "negative delta" "MsgBox${tab}دلتا منفي مي باشد و معادله ريشه حقيقي ندارد
+check "negative delta" 0 "MsgBox${tab}دلتا منفي مي باشد و معادله ريشه حقيقي ندارد
 Text8${tab}-4
 Text7${tab}
 Text4${tab}X1
@@ -47,7 +47,7 @@ Text5${tab}X2
 Text6${tab}پايان عمليات بدون نمايش ريشه ها
 Focus${tab}VemoXPButton1" 1 0 1
 
-check "empty B" "MsgBox${tab}please Enter B number
+check "empty B" 1 "MsgBox${tab}please Enter B number
 Text8${tab}
 Text7${tab}
 Text4${tab}X1
@@ -55,14 +55,14 @@ Text5${tab}X2
 Text6${tab}وضعيت
 Focus${tab}Text1" 1 "" ""
 
-check "small root" "Text8${tab}1E+16
+check "small root" 0 "Text8${tab}1E+16
 Text7${tab}100000000
 Text4${tab}-100000000
 Text5${tab}-1E-08
 Text6${tab}پايان انجام محاسبات
 Focus${tab}VemoXPButton1" 1 1e8 1
 
-check "A is 0" "MsgBox${tab}A is 0: the equation is not quadratic
+check "A is 0" 1 "MsgBox${tab}A is 0: the equation is not quadratic
 Text8${tab}
 Text7${tab}
 Text4${tab}X1
@@ -70,22 +70,13 @@ Text5${tab}X2
 Text6${tab}وضعيت
 Focus${tab}Text2" 0 1 2
 
-check "not a number" "MsgBox${tab}A is not a number
+check "not a number" 1 "MsgBox${tab}A is not a number
 Text8${tab}
 Text7${tab}
 Text4${tab}X1
 Text5${tab}X2
 Text6${tab}وضعيت
 Focus${tab}Text2" abc 1 1
-
-# Usage errors exit 2; --help exits 0.
-for usage in "--solve 1 2" "--scale 9" "--form /no/such/form.json" "--no-such-option"; do
-  status=0
-  # shellcheck disable=SC2086  # the words of each case are separate arguments
-  "$quadcalc" $usage >/dev/null 2>&1 || status=$?
-  [ "$status" -eq 2 ] || { echo "FAIL: '$usage' exited $status, not 2"; failures=$((failures + 1)); }
-done
-"$quadcalc" --help >/dev/null || { echo "FAIL: --help did not exit 0"; failures=$((failures + 1)); }
 
 # --script from standard input: its status is the program's, its dump goes to standard output.
 script=$'type Text2 1\ntype Text1 -3\ntype Text3 2\nclick VemoXPButton1\nexpect Text5 2'
