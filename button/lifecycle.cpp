@@ -10,6 +10,8 @@ namespace vemo {
 VemoXPButton::VemoXPButton() {
   overTimer_.SetInterval(kOverTimerMs);
   overTimer_.SetEnabled(false);
+  // Its tick only asks whether the pointer is still over us.
+  overTimer_.SetWatchesPointer(true);
   overTimer_.Tick.Connect([this] { OnOverTimer(); });
 }
 

@@ -248,6 +248,10 @@ void Application::RunDueTimers() {
     // A handler before may have stopped or destroyed it.
     if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
     if (!timer->Running() || timer->Due() > now) continue;
+    if (timer->Idle()) {
+      timer->Skip(now);
+      continue;
+    }
     timer->Fired(now);
     try {
       timer->Tick.Raise();
@@ -262,7 +266,7 @@ void Application::RunDueTimers() {
 std::uint64_t Application::NextTimerDue() const {
   std::uint64_t next = std::numeric_limits<std::uint64_t>::max();
   for (const Timer* timer : timers_) {
-    if (timer->Running()) next = std::min(next, timer->Due());
+    if (timer->Running() && !timer->Idle()) next = std::min(next, timer->Due());
   }
   for (const Form* form : forms_) next = std::min(next, form->ToolTipDue());
   return next;

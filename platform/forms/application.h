@@ -58,7 +58,7 @@ class Application {
   std::uint64_t Now() const;
   // Runs the timers that are due now.
   void RunDueTimers();
-  // The earliest due time of a running timer, or UINT64_MAX.
+  // The earliest due time of a running timer that is not idle (Timer::Idle), or UINT64_MAX.
   std::uint64_t NextTimerDue() const;
 
   // The system colours changed: every user control gets AmbientChanged.

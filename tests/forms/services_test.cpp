@@ -38,6 +38,36 @@ TEST_F(FormTest, ATimerCanStopItselfFromItsTick) {
   EXPECT_EQ(count, 2);
 }
 
+TEST_F(FormTest, APointerWatchingTimerTicksOnlyWhenTheWindowUnderThePointerChanged) {
+  LoggingControl& left = AddLogging("Left", 0, 0, 600, 600);
+  AddLogging("Right", 900, 0, 600, 600);
+  session.Show();
+  session.MoveTo(20, 20);
+  forms::Timer timer;
+  std::vector<std::uint64_t> ticks;
+  timer.Tick.Connect([&] { ticks.push_back(screen().NowMs()); });
+  timer.SetInterval(3);
+  timer.SetWatchesPointer(true);
+  const std::uint64_t start = screen().NowMs();
+  timer.SetEnabled(true);
+  // Days on the virtual clock with the pointer at rest: one tick, and no step per interval.
+  screen().Advance(2'000'000'000);
+  EXPECT_THAT(ticks, ElementsAre(start + 3));
+  session.MoveTo(70, 20);  // onto Right
+  screen().Advance(10);
+  ASSERT_EQ(ticks.size(), 2u);
+  EXPECT_EQ((ticks[1] - start) % 3, 0u) << "the tick keeps its interval's rhythm";
+  session.MoveTo(75, 25);  // still Right
+  screen().Advance(10);
+  EXPECT_EQ(ticks.size(), 2u);
+  session.MoveTo(20, 20);  // back onto Left
+  screen().Advance(10);
+  EXPECT_EQ(ticks.size(), 3u);
+  left.Extender().SetVisible(false);  // the windows change under a pointer at rest
+  screen().Advance(10);
+  EXPECT_EQ(ticks.size(), 4u);
+}
+
 TEST_F(FormTest, MessageBoxIsModalAndTheHandlerGoesOnAfterIt) {
   forms::Application::Get().SetTitle("quadcalc");
   forms::TextBox& box = form().AddTextBox("Text1");
