@@ -6,7 +6,7 @@ namespace app {
 
 bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out) {
-  const std::size_t firstMessage = screen.Messages().size();
+  const std::size_t firstMessage = screen.MessagesShown();
   const std::pair<const char*, std::string_view> inputs[] = {
       {"Text2", a}, {"Text1", b}, {"Text3", c}};
   for (const auto& [name, value] : inputs) {

@@ -43,6 +43,17 @@ class ScriptTest : public FormTest {
                  std::make_unique<ActionControl>(&log, [] { forms::Application::Get().End(); }),
                  4080, 60, 255, 255);
     form().FindControl("Quit")->SetTabIndex(3);
+    session.Host("Min",
+                 std::make_unique<ActionControl>(
+                     &log, [this] { form().SetWindowState(forms::WindowState::Minimized); }),
+                 3600, 60, 255, 255);
+    form().AddTextBox("Off").Move(480, 1680, 1455, 285);
+    form().FindControl("Off")->SetEnabled(false);
+    form().AddTextBox("Unseen").Move(2400, 1680, 1455, 285);
+    form().FindControl("Unseen")->SetVisible(false);
+    forms::Label& note = form().AddLabel("Note");
+    note.Move(2400, 2280, 1455, 285);
+    note.SetCaption("note");
     session.Show();
   }
   int Run(const std::string& script) {
@@ -77,7 +88,10 @@ TEST_F(ScriptTest, CommandsDriveTheFormLikeAPerson) {
                 "dump\n"),
             display::headless::kScriptOk)
       << err.str();
-  EXPECT_EQ(out.str(), "MsgBox\tcopied  -3 \nTextA\t -3 \nTextB\t\nCopy\t\nQuit\t\nFocus\tTextB\n");
+  EXPECT_EQ(out.str(),
+            "MsgBox\tcopied  -3 \nTextA\t -3 "
+            "\nTextB\t\nCopy\t\nQuit\t\nMin\t\nOff\t\nUnseen\t\nNote\tnote\n"
+            "Focus\tTextB\n");
   EXPECT_TRUE(std::filesystem::exists(shot));
   std::filesystem::remove(shot);
 }
@@ -124,11 +138,36 @@ TEST_F(ScriptTest, ABadLineStopsWithItsNumberAndWhy) {
       {"wait -5", 2, "line 1: MS cannot be negative"},
       {"dump extra", 2, "line 1: unexpected 'extra'"},
       {"type TextA 7\nexpect TextA 8", 1, "line 2: expect TextA: got \"7\", wanted \"8\""},
+      // Typing that no box would take does not go to whichever control has the focus.
+      {"type Off 5", 2, "line 1: Off is disabled: it takes no typing"},
+      {"clear Unseen", 2, "line 1: Unseen is hidden: it takes no typing"},
+      {"type Note 5", 2, "line 1: Note did not take the focus: it takes no typing"},
+      {"click Min\nmove 1 1", 2, "line 2: the window is minimised: it takes no input"},
+      {"shot /no/such/folder/x.png", 1,
+       "line 1: Path/File access error: /no/such/folder/x.png: No such file or directory"},
   };
   for (const auto& c : cases) {
+    form().SetWindowState(forms::WindowState::Normal);
+    a->SetText("");
     EXPECT_EQ(Run(c.script), c.status) << c.script;
     EXPECT_EQ(err.str(), std::string(c.message) + "\n") << c.script;
+    EXPECT_EQ(a->Text(), c.status == 1 ? a->Text() : "") << c.script;
   }
+}
+
+TEST_F(ScriptTest, OverlongLinesAndScriptsStopBeforeTheyAreKept) {
+  const std::string longLine =
+      "type TextA " + std::string(display::headless::kMaxScriptLineBytes, '1');
+  EXPECT_EQ(Run("type TextA 5\n" + longLine + "\n"), display::headless::kScriptBadLine);
+  EXPECT_EQ(err.str(), "line 2: the line is longer than 1 MB\n");
+  EXPECT_EQ(a->Text(), "5") << "the line before ran, the long one did not";
+
+  // Many short lines past 16 MB: the runner stops at the line that goes past.
+  std::string script;
+  const std::string comment = "#" + std::string(1022, 'c') + "\n";
+  while (script.size() <= display::headless::kMaxScriptBytes) script += comment;
+  EXPECT_EQ(Run(script), display::headless::kScriptBadLine);
+  EXPECT_EQ(err.str(), "line 16385: the script is longer than 16 MB\n");
 }
 
 TEST_F(ScriptTest, EndingTheProgramStopsTheScript) {

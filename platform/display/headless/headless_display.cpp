@@ -72,7 +72,9 @@ std::optional<InputEvent> HeadlessDisplay::PollEvent(std::uint32_t timeoutMs) {
 }
 
 void HeadlessDisplay::MessageBox(std::string_view caption, std::string_view text) {
+  if (messages_.size() == kKeptMessages) messages_.pop_front();
   messages_.push_back({std::string(caption), std::string(text)});
+  ++shown_;
   // The box is up while the hook runs; queued input waits for it (nothing polls meanwhile).
   if (hook_) hook_(messages_.back());
 }
@@ -178,7 +180,7 @@ void HeadlessDisplay::Process() {
 
 void HeadlessDisplay::Advance(std::uint32_t ms) {
   forms::Application& app = forms::Application::Get();
-  app.DoEvents();
+  Process();
   const std::uint64_t target = now_ + ms;
   // Each tick at its own time, so a 3 ms timer ticks three times in 10 ms.
   for (;;) {
@@ -189,7 +191,7 @@ void HeadlessDisplay::Advance(std::uint32_t ms) {
     if (app.NextTimerDue() <= now_) break;  // nothing moved on: do not spin
   }
   now_ = target;
-  app.DoEvents();
+  Process();
 }
 
 void HeadlessDisplay::Screenshot(forms::Form& form, const std::filesystem::path& path) {

@@ -57,7 +57,12 @@ class HeadlessDisplay : public forms::Display {
     std::string caption;
     std::string text;
   };
-  const std::vector<MessageRecord>& Messages() const { return messages_; }
+  // The newest message boxes shown, oldest first: at most kKeptMessages, so a long run does not
+  // grow without end.
+  static constexpr std::size_t kKeptMessages = 1000;
+  const std::deque<MessageRecord>& Messages() const { return messages_; }
+  // How many message boxes were shown in all.
+  std::size_t MessagesShown() const { return shown_; }
   void ClearMessages() { messages_.clear(); }
   // Called while a message box is up (the box is modal: queued input waits until it closes).
   void SetMessageBoxHook(std::function<void(const MessageRecord&)> hook) {
@@ -89,7 +94,8 @@ class HeadlessDisplay : public forms::Display {
   std::uint64_t now_ = 0;
   std::deque<forms::InputEvent> queue_;
   std::uint64_t polled_ = 0;  // events taken from the queue so far
-  std::vector<MessageRecord> messages_;
+  std::deque<MessageRecord> messages_;
+  std::size_t shown_ = 0;
   std::function<void(const MessageRecord&)> hook_;
   std::map<std::uint32_t, WindowRecord> windows_;
   std::string clipboard_;

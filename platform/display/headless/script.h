@@ -11,25 +11,98 @@
 //                       Ctrl+A, Escape, F1, a letter or digit, ...
 //   wait MS             advance the clock by MS milliseconds
 //   shot FILE.png       screenshot of the form
-//   dump                MsgBox<TAB>text lines for the message boxes not dumped yet, then
-//                       NAME<TAB>text for every control, then Focus<TAB>NAME
+//   dump                MsgBox<TAB>text lines for the message boxes not dumped yet (of the
+//                       newest the screen keeps), then NAME<TAB>text for every control, then
+//                       Focus<TAB>NAME
 //   expect NAME TEXT    fails when NAME's text differs (NAME "Focus": the focused control;
 //                       "MsgBox": the last message box)
-// "#" starts a comment; blank lines are skipped.
+// "#" starts a comment; blank lines are skipped. Every line runs to its end before the next one
+// starts: all the text typed is taken, however long. A script holds at most 16 MB, a line 1 MB.
 #pragma once
 
+#include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/display/headless/headless_display.h"
 #include "platform/forms/form.h"
 
 namespace display::headless {
 
-// Exit statuses of RunScript.
-enum ScriptStatus : int { kScriptOk = 0, kScriptExpectFailed = 1, kScriptBadLine = 2 };
+// Exit statuses of RunScript: a failed expect or a file that could not be written is 1, a line
+// that cannot run (malformed, or input the form cannot take) is 2.
+enum ScriptStatus : int { kScriptOk = 0, kScriptFailed = 1, kScriptBadLine = 2 };
+
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;
+inline constexpr std::size_t kMaxScriptLineBytes = std::size_t{1} << 20;
+
+// A line that cannot run: the message says why.
+class ScriptLineError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// One parsed line.
+struct ScriptCommand {
+  enum class Kind : std::uint8_t {
+    Type,
+    Clear,
+    Click,
+    DblClick,
+    Move,
+    Down,
+    Up,
+    Key,
+    Wait,
+    Shot,
+    Dump,
+    Expect
+  };
+  struct Stroke {
+    std::int16_t key = 0;
+    std::int16_t shift = 0;
+  };
+  Kind kind = Kind::Dump;
+  std::string name;           // the control of type, clear, click, dblclick and expect
+  std::string text;           // TEXT of type and expect, FILE of shot
+  std::int16_t button = 1;    // click, down and up
+  std::int32_t x = 0, y = 0;  // move
+  std::uint32_t ms = 0;       // wait
+  std::vector<Stroke> keys;   // key
+};
+
+// Parses one line (with its comment and line ending, if any). Nothing for a blank line; raises
+// ScriptLineError for a malformed one.
+std::optional<ScriptCommand> ParseScriptLine(std::string_view line);
+
+// Runs parsed commands against a shown form, each to its end (every event it queues delivered).
+class ScriptRunner {
+ public:
+  ScriptRunner(forms::Form& form, HeadlessDisplay& screen, std::ostream& out);
+
+  // Returns false with `failure` set when an expect failed. Raises ScriptLineError for input
+  // the form cannot take (no such control, a disabled or hidden one typed into, a minimised
+  // window) and the runtime's error when a screenshot cannot be written.
+  bool Run(const ScriptCommand& command, std::string* failure);
+
+ private:
+  forms::Control& Named(std::string_view name) const;
+  void RequireInput(const ScriptCommand& command) const;
+  void FocusForTyping(forms::Control& control);
+  void ClickOn(const forms::Control& control, std::int16_t button);
+  void MoveTo(std::int32_t x, std::int32_t y);
+  std::string TextOf(std::string_view name) const;
+
+  forms::Form& form_;
+  HeadlessDisplay& screen_;
+  std::ostream& out_;
+  std::size_t firstMessage_;
+};
 
 // Runs the script against `form` on `screen`. Output of dump goes to `out`; a failed expect or a
 // bad line writes "line N: why" to `err` and stops. When a handler ends the program the script
@@ -38,8 +111,9 @@ int RunScript(std::istream& script, forms::Form& form, HeadlessDisplay& screen, 
               std::ostream& err);
 
 // The dump lines of the form (shared with quadcalc's --solve): "MsgBox\ttext" for each message
-// not printed yet (from `firstMessage` on), then NAME\ttext for `names` (every control when
-// empty), then "Focus\tNAME" ("Focus\t" when nothing has the focus).
+// not printed yet (numbered from `firstMessage` on, as HeadlessDisplay::MessagesShown counts),
+// then NAME\ttext for `names` (every control when empty), then "Focus\tNAME" ("Focus\t" when
+// nothing has the focus).
 void DumpForm(forms::Form& form, HeadlessDisplay& screen, std::size_t firstMessage,
               const std::vector<std::string>& names, std::ostream& out);
 
