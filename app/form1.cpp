@@ -56,8 +56,8 @@ void LoadLayout(forms::Form& form, std::string_view text, const std::filesystem:
 }
 
 void LoadFile(forms::Form& form, const std::filesystem::path& path) {
-  LoadLayout(form, forms::ReadFile(path), path.parent_path().empty() ? "." : path.parent_path(),
-             path.string());
+  LoadLayout(form, forms::ReadFile(path, forms::kMaxFormFileBytes, "a form file"),
+             path.parent_path().empty() ? "." : path.parent_path(), path.string());
 }
 
 vemo::VemoXPButton& ButtonNamed(const forms::Form& form, std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -67,6 +68,11 @@ int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>&
 // in one line on stderr that starts with `demoReason`.
 int RunHeadless(const Options& options, std::string_view demoReason) {
   const bool demo = options.solve.empty() && options.script.empty();
+  // A script file is read whole before anything starts, so a file refused changes nothing.
+  std::optional<std::istringstream> script;
+  if (!options.script.empty() && options.script != "-") {
+    script.emplace(forms::ReadFile(options.script, display::headless::kMaxScriptBytes, "a script"));
+  }
   display::headless::HeadlessDisplay screen;
   screen.Attach();
   Form1 form(options.formFile);
@@ -82,12 +88,8 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
         SolveAsTyped(form, screen, options.solve[0], options.solve[1], options.solve[2], std::cout);
     status = answered ? 0 : 1;
   } else if (!options.script.empty()) {
-    if (options.script == "-") {
-      status = display::headless::RunScript(std::cin, form, screen, std::cout, std::cerr);
-    } else {
-      std::istringstream file(forms::ReadFile(options.script));
-      status = display::headless::RunScript(file, form, screen, std::cout, std::cerr);
-    }
+    status = display::headless::RunScript(script ? *script : std::cin, form, screen, std::cout,
+                                          std::cerr);
   } else {
     std::cerr << "quadcalc: " << demoReason
               << ": solving 1, -3, 2 as a person would type it; the last frame goes to "

@@ -7,7 +7,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <random>
 #include <set>
 
 #include "platform/forms/control_registry.h"
@@ -249,8 +248,8 @@ void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::
 }
 
 void LoadForm(Form& form, const std::filesystem::path& path) {
-  LoadFormFromText(form, ReadFile(path), path.parent_path().empty() ? "." : path.parent_path(),
-                   path.string());
+  LoadFormFromText(form, ReadFile(path, kMaxFormFileBytes, "a form file"),
+                   path.parent_path().empty() ? "." : path.parent_path(), path.string());
 }
 
 void SaveForm(Form& form, const std::filesystem::path& path) {
@@ -318,29 +317,7 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
   root["controls"] = controls;
   const std::string text = root.dump(2) + "\n";
 
-  // A temporary file beside the target, renamed over it: a failed save leaves the old file.
-  std::random_device random;
-  const std::filesystem::path temp =
-      folder / fmt::format(".{}.{:08x}.tmp", path.filename().string(), random());
-  {
-    errno = 0;
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) {
-      const int failure = errno != 0 ? errno : EIO;
-      std::error_code ec;
-      std::filesystem::remove(temp, ec);
-      throw RuntimeError(kErrPathAccess, FileErrorDetail(path, failure));
-    }
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    const std::string reason = ec.message();
-    std::filesystem::remove(temp, ec);
-    throw RuntimeError(kErrPathAccess, file + ": " + reason);
-  }
+  WriteFile(path, text);
 }
 
 }  // namespace forms

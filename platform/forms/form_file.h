@@ -24,6 +24,7 @@
 // refused. Keys this runtime does not know are kept and written back on save.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -32,6 +33,9 @@
 
 namespace forms {
 
+// The largest form file the loader reads.
+inline constexpr std::uint64_t kMaxFormFileBytes = std::uint64_t{16} << 20;
+
 // Fills `form` (which has no controls yet) from the file. A malformed file raises 31037 with
 // one message naming the file, the control and the key; a control whose stored properties fail
 // to load fails the whole load, and the form is left without controls.
@@ -39,9 +43,9 @@ void LoadForm(Form& form, const std::filesystem::path& path);
 // The same from text in memory; pictures are looked up under `folder`.
 void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::path& folder,
                       std::string_view fileLabel);
-// Writes the form and every user control's OnWriteProperties to `path` (a temporary file in the
-// same folder, then renamed over it). Raises 75 naming the file when it cannot be written and
-// 31037 when a picture lies outside the form file's folder.
+// Writes the form and every user control's OnWriteProperties to `path` (as WriteOutputFile
+// does: the old file stays whole until the new one is). Raises 75 naming the file and why when
+// it cannot be written and 31037 when a picture lies outside the form file's folder.
 void SaveForm(Form& form, const std::filesystem::path& path);
 
 }  // namespace forms

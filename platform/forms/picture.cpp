@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/forms/error.h"
@@ -18,6 +20,9 @@
 namespace forms {
 
 namespace {
+
+// The largest picture file read: room for an uncompressed picture at the largest size taken.
+constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{320} << 20;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -72,6 +77,34 @@ PicturePtr Decode(SDL_RWops* rw, std::string_view name) {
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(w, h, 1, 32, pixels.data());
   if (!bitmap) throw RuntimeError(kErrInvalidPicture, name);
   return Picture::FromBitmap(bitmap);
+}
+
+// An SDL stream that appends everything written to `out` (and reads nothing).
+SDL_RWops* StringWriter(std::string* out) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (rw == nullptr) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = out;
+  rw->size = [](SDL_RWops* self) {
+    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+  };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const auto size =
+        static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    // Only asking where the end is makes sense for an append-only stream.
+    return offset == 0 && whence != RW_SEEK_SET ? size : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
 }
 
 std::int32_t ToHimetric(std::int32_t pixels) {
@@ -131,7 +164,7 @@ void Picture::DrawAt(gdi::HDC dc) const {
 }
 
 PicturePtr LoadPicture(const std::filesystem::path& path) {
-  const std::string bytes = ReadFile(path);
+  const std::string bytes = ReadFile(path, kMaxPictureFileBytes, "a picture");
   PicturePtr picture = LoadPictureFromMemory(
       {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path.string());
   picture->SetSourcePath(path);
@@ -163,15 +196,11 @@ void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path
     }
   }
   SDL_UnlockSurface(out.get());
-  // Opened here, so that a failure carries the system's reason.
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) throw RuntimeError(kErrPathAccess, FileErrorDetail(path, errno));
-  errno = 0;
-  if (IMG_SavePNG_RW(out.get(), SDL_RWFromFP(file, SDL_TRUE), 1) != 0) {
-    const int written = errno;
-    throw RuntimeError(kErrPathAccess, written != 0 ? FileErrorDetail(path, written)
-                                                    : path.string() + ": " + SDL_GetError());
+  std::string png;
+  if (IMG_SavePNG_RW(out.get(), StringWriter(&png), 1) != 0) {
+    throw RuntimeError(kErrPathAccess, fmt::format("{}: {}", path.string(), IMG_GetError()));
   }
+  WriteFile(path, png);
 }
 
 }  // namespace forms

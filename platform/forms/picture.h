@@ -61,7 +61,8 @@ PicturePtr LoadPicture(const std::filesystem::path& path);
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
 
 // Writes `surface` as an RGBA PNG. With `alphaMask`, pixels outside the region get alpha 0, the
-// others 255. Raises 75 "Path/File access error" naming the file when it cannot be written.
+// others 255. Written as WriteOutputFile does; raises 75 "Path/File access error" naming the
+// file and why when it cannot be written.
 void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path,
              gdi::HRGN alphaMask = {});
 

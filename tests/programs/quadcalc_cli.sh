@@ -126,7 +126,7 @@ done
 
 # A broken form file is refused with a message and a non-zero status.
 echo '{"form": {"clientWidth": "wide"}}' >"$tmp/broken.json"
-if "$quadcalc" --headless --form "$tmp/broken.json" --script /dev/null >/dev/null 2>"$tmp/form.err"; then
+if "$quadcalc" --headless --form "$tmp/broken.json" --script - </dev/null >/dev/null 2>"$tmp/form.err"; then
   echo "FAIL: a broken form file was accepted"
   failures=$((failures + 1))
 fi
