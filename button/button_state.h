@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "button/codes.h"
 #include "platform/forms/picture.h"
 #include "platform/gdi/gdi.h"
 
@@ -71,5 +72,10 @@ struct ButtonState {
   bool value = false;
   std::int16_t imageIndex = 0;
 };
+
+// PicturePosition by name; a value without one is equal to none of the names.
+inline PicturePosition PositionOf(const ButtonState& s) {
+  return static_cast<PicturePosition>(s.picturePosition);
+}
 
 }  // namespace vemo

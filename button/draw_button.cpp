@@ -5,44 +5,36 @@
 #include "button/paint/primitives.h"
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
-#include "platform/gdi/scoped.h"
 
 namespace vemo {
 
-// The control as a painter sees it.
+// The control as a painter sees it: its state to read, and its rules for the captions.
 class ButtonPaintContext final : public PaintContext {
  public:
   explicit ButtonPaintContext(VemoXPButton& control)
       : PaintContext(control.hDC(), control.s_), control_(control) {}
 
   bool DisplayAsDefault() override { return control_.Ambient().displayAsDefault; }
-
-  void DrawBoldCaption(std::uint8_t code) override {
-    const forms::FontPtr font = control_.SurfaceFont();
-    if (!font) {
-      DrawCaption(dc, s, code);
-      return;
-    }
-    // A copy, so that the stored font never changes and no repaint is asked for meanwhile.
-    const forms::FontPtr bold = font->Clone();
-    bold->SetBold(true);
-    {
-      const gdi::ScopedSelection selection(dc, bold->Handle());
-      control_.CalcRects();
-      DrawCaption(dc, s, code);
-    }
-    control_.CalcRects();
+  void Caption(CaptionLook look) override { DrawRecordedCaption(dc, control_.s_, look); }
+  void BoldCaption(CaptionLook look) override {
+    DrawBoldCaption(dc, control_.s_, control_.SurfaceFont(), look);
+  }
+  void CaptionOnPressedFace(gdi::COLORREF pressedFace, CaptionLook look) override {
+    DrawCaptionOnPressedFace(dc, control_.s_, pressedFace, look);
   }
 
  private:
   VemoXPButton& control_;
 };
 
-void VemoXPButton::DrawButton(std::uint8_t state, bool force) {
+void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   // A toggle that is on always paints pressed.
-  if (s_.checkBoxBehaviour && s_.value) state = 2;
+  if (s_.checkBoxBehaviour && s_.value) state = PaintState::Pressed;
   // Mouse moves ask for a paint on every move; an unchanged look is turned away here.
-  if (!force && s_.caption == s_.lastCaption && state == s_.lastState) return;
+  if (policy == RepaintPolicy::IfChanged && s_.caption == s_.lastCaption &&
+      static_cast<std::uint8_t>(state) == s_.lastState) {
+    return;
+  }
   if (s_.ctlHeight == 0 || !s_.canRedraw) return;
 
   RecordPaintedState(s_, state);
@@ -54,13 +46,13 @@ void VemoXPButton::DrawButton(std::uint8_t state, bool force) {
   ButtonPaintContext ctx(*this);
   if (!s_.enabled) {
     PaintLook(ctx, Branch::Disabled);
-    DrawPicture(dc, s_, 2);
-  } else if (state == 0) {
+    DrawPicture(dc, s_, PictureState::Disabled);
+  } else if (state == PaintState::Up) {
     PaintLook(ctx, Branch::Up);
-    DrawPicture(dc, s_, 0);
-  } else if (state == 2) {
+    DrawPicture(dc, s_, PictureState::Up);
+  } else {
     PaintLook(ctx, Branch::Down);
-    DrawPicture(dc, s_, 1);
+    DrawPicture(dc, s_, PictureState::Pressed);
   }
 }
 

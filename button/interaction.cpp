@@ -57,41 +57,41 @@ void VemoXPButton::OnMouseDown(std::int16_t button, std::int16_t shift, float x,
   MouseDown.Raise(button, shift, x, y);
   s_.lastButton = ToByte(button);
   // The right button gives no pressed look.
-  if (button != forms::kRightButton) DrawButton(2, false);
+  if (button != forms::kRightButton) DrawButton(PaintState::Pressed, RepaintPolicy::IfChanged);
 }
 
 void VemoXPButton::OnMouseMove(std::int16_t button, std::int16_t shift, float x, float y) {
   MouseMove.Raise(button, shift, x, y);
   if (button >= 2) return;  // only no button or the left button alone go on
   if (!IsMouseOver()) {
-    DrawButton(0, false);
+    DrawButton(PaintState::Up, RepaintPolicy::IfChanged);
     return;
   }
   if (button == 0 && !s_.isOver) {
     overTimer_.SetEnabled(true);
     s_.isOver = true;
-    DrawButton(0, true);
+    DrawButton(PaintState::Up, RepaintPolicy::Force);
     MouseOver.Raise();
     return;
   }
   if (button == forms::kLeftButton) {
     // Pressed look while dragging inside; the hover look is off once the button comes up.
     s_.isOver = true;
-    DrawButton(2, false);
+    DrawButton(PaintState::Pressed, RepaintPolicy::IfChanged);
     s_.isOver = false;
   }
 }
 
 void VemoXPButton::OnMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
   MouseUp.Raise(button, shift, x, y);
-  if (button != forms::kRightButton) DrawButton(0, false);
+  if (button != forms::kRightButton) DrawButton(PaintState::Up, RepaintPolicy::IfChanged);
 }
 
 void VemoXPButton::OnClick() {
   if (s_.lastButton != forms::kLeftButton) return;  // right and middle clicks raise nothing
   if (!s_.enabled) return;
   if (s_.checkBoxBehaviour) s_.value = !s_.value;
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   RefreshNow();
   Click.Raise();
 }
@@ -111,12 +111,12 @@ void VemoXPButton::OnAccessKeyPress(std::int16_t keyAscii) {
 
 void VemoXPButton::OnGotFocus() {
   s_.hasFocus = true;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
 }
 
 void VemoXPButton::OnLostFocus() {
   s_.hasFocus = false;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
 }
 
 void VemoXPButton::OnKeyDown(std::int16_t keyCode, std::int16_t shift) {
@@ -124,7 +124,7 @@ void VemoXPButton::OnKeyDown(std::int16_t keyCode, std::int16_t shift) {
   s_.lastKey = ToByte(keyCode);
   switch (keyCode) {
     case forms::kKeySpace:
-      DrawButton(2, false);
+      DrawButton(PaintState::Pressed, RepaintPolicy::IfChanged);
       break;
     case forms::kKeyLeft:
     case forms::kKeyUp:
@@ -148,7 +148,7 @@ void VemoXPButton::OnKeyUp(std::int16_t keyCode, std::int16_t shift) {
   // The last key pressed on this control, not necessarily the one released, decides.
   if (s_.lastKey != forms::kKeySpace || keyCode != forms::kKeySpace) return;
   if (s_.checkBoxBehaviour) s_.value = !s_.value;
-  DrawButton(0, false);
+  DrawButton(PaintState::Up, RepaintPolicy::IfChanged);
   RefreshNow();
   Click.Raise();
 }
@@ -157,7 +157,7 @@ void VemoXPButton::OnOverTimer() {
   if (IsMouseOver()) return;
   overTimer_.SetEnabled(false);
   s_.isOver = false;
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   MOUSEOUT.Raise();
 }
 

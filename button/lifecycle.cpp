@@ -1,6 +1,7 @@
 // Creation, sizing, showing and clean-up of the control, and its two public redraw methods.
 #include "button/button_type.h"
 #include "button/paint/caption.h"
+#include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/control_registry.h"
 #include "platform/forms/window.h"
@@ -51,21 +52,15 @@ void VemoXPButton::OnResize() {
   s_.rcFocus = client;
   s_.ctlWidth = client.right;
   s_.ctlHeight = client.bottom;
-  // The focus rectangle keeps clear of the look's frame: nearer the edge for the thin, flat and
-  // frameless looks, further in past the gloss look's highlight bars.
-  if (s_.buttonType >= TypeThin3D && s_.buttonType <= TypeOval) {
-    gdi::InflateRect(&s_.rcFocus, -3, -3);
-  } else if (s_.buttonType == TypeGlossGradient) {
-    gdi::InflateRect(&s_.rcFocus, -5, -5);
-    gdi::OffsetRect(&s_.rcFocus, 1, 1);
-  } else {
-    gdi::InflateRect(&s_.rcFocus, -4, -4);
-  }
+  // The focus rectangle keeps clear of the look's frame, by the look's row.
+  const Look& look = LookOf(s_.buttonType);
+  gdi::InflateRect(&s_.rcFocus, -look.focusInset, -look.focusInset);
+  gdi::OffsetRect(&s_.rcFocus, look.focusOffset, look.focusOffset);
   CalcRects();
   MakeRegion();
   // The window owns the region from here on (and frees it if it refuses it).
   forms::SetWindowRgn(hWnd(), s_.shapeRgn, 1);
-  if (s_.ctlHeight != 0) DrawButton(0, true);
+  if (s_.ctlHeight != 0) DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 void VemoXPButton::OnShow() {
@@ -75,7 +70,7 @@ void VemoXPButton::OnShow() {
   }
   s_.canRedraw = true;
   SetColors();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 void VemoXPButton::OnHide() {
@@ -98,7 +93,7 @@ void VemoXPButton::Refresh() {
   SetColors();
   CalcRects();
   s_.canRedraw = true;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
 }
 
 void VemoXPButton::OnAmbientChanged(const std::string& name) {
@@ -106,7 +101,7 @@ void VemoXPButton::OnAmbientChanged(const std::string& name) {
   // The custom scheme derives from the control's own colours only.
   if (s_.colorScheme == SchemeCustom) return;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
 }
 
 void VemoXPButton::SetColors() {
@@ -122,8 +117,7 @@ ParentColors VemoXPButton::QueryParentColors() const {
 }
 
 void VemoXPButton::CalcRects() {
-  LayoutCaption(hDC(), s_);
-  CalcPicturePos();
+  vemo::CalcRects(hDC(), s_);
 }
 
 void VemoXPButton::SetAccessKeys() {

@@ -1,5 +1,5 @@
 // The window's shape: corner pixels cut away for the rounded looks, an ellipse for the oval.
-#include "button/button_type.h"
+#include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
 
 namespace vemo {
@@ -18,25 +18,23 @@ void Cut(gdi::HRGN shape, std::int32_t x, std::int32_t y, std::int32_t count) {
 
 void VemoXPButton::MakeRegion() {
   const std::int32_t w = s_.ctlWidth, h = s_.ctlHeight;
-  switch (s_.buttonType) {
-    case TypeOval:
+  switch (LookOf(s_.buttonType).shape) {
+    case WindowShape::Ellipse:
       s_.shapeRgn = gdi::CreateEllipticRgn(0, 0, w, h);
       return;
-    case TypeOutlinedBevel:
-    case TypeGlossGradient:
+    case WindowShape::CornerPixelsCut:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, 0, 1);
       Cut(s_.shapeRgn, w - 1, 0, 1);
       Cut(s_.shapeRgn, 0, h - 1, 1);
       Cut(s_.shapeRgn, w - 1, h - 1, 1);
       return;
-    case TypeEtched:
+    case WindowShape::TwoCornersCut:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, h - 1, 1);
       Cut(s_.shapeRgn, w - 1, 0, 1);
       return;
-    case TypeWindowsXP:
-    case TypeCutCornerBevel:
+    case WindowShape::CornersRounded:
       s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
       Cut(s_.shapeRgn, 0, 0, 2);
       Cut(s_.shapeRgn, 0, 1, 1);
@@ -47,10 +45,10 @@ void VemoXPButton::MakeRegion() {
       Cut(s_.shapeRgn, w - 2, h - 1, 2);
       Cut(s_.shapeRgn, w - 1, h - 2, 1);
       return;
-    default:
-      s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
-      return;
+    case WindowShape::Rectangle:
+      break;
   }
+  s_.shapeRgn = gdi::CreateRectRgn(0, 0, w, h);
 }
 
 }  // namespace vemo

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "button/button_state.h"
+#include "button/codes.h"
 #include "button/paint/palette.h"
 #include "button/props/image_list.h"
 #include "platform/forms/event.h"
@@ -137,15 +138,16 @@ class VemoXPButton : public forms::UserControl {
  private:
   friend class ButtonPaintContext;
 
-  // The single redraw entry: state 0 up (normal or hover), 2 pressed.
-  void DrawButton(std::uint8_t state, bool force);
+  // The single redraw entry: the up look (normal or hover) or the pressed one.
+  void DrawButton(PaintState state, RepaintPolicy policy);
+  // The state DrawButton painted last.
+  PaintState LastState() const { return static_cast<PaintState>(s_.lastState); }
   void SetColors();
   ParentColors QueryParentColors() const;
   // Caption layout, then the picture placed against it.
   void CalcRects();
   void SetAccessKeys();
   void CalcPictureSize();
-  void CalcPicturePos();
   void MakeRegion();
   // The transparent look's copy of the parent's pixels.
   void CreateBackgroundStore();

@@ -1,8 +1,9 @@
 #include "button/paint/caption.h"
 
-#include "button/button_type.h"
 #include "button/paint/color.h"
 #include "button/paint/palette.h"
+#include "button/paint/picture.h"
+#include "button/paint/styles.h"
 #include "platform/forms/keys.h"
 #include "platform/gdi/utf8.h"
 
@@ -50,21 +51,22 @@ std::string AccessKeyOf(std::string_view caption) {
 
 void LayoutCaption(gdi::HDC dc, ButtonState& s) {
   const std::int32_t w = s.ctlWidth, h = s.ctlHeight;
+  const PicturePosition position = PositionOf(s);
   // Where the text may go, leaving room for the picture on its side. A position without a
   // layout of its own is centred like a picture behind the caption, so repeated layouts never
   // drift.
   gdi::RECT& measure = s.rcCaptionDown;
-  switch (s.picturePosition) {
-    case 0:
+  switch (position) {
+    case PicturePosition::Left:
       gdi::SetRect(&measure, s.picW + 1, 1, w - 2, h - 2);
       break;
-    case 1:
+    case PicturePosition::Right:
       gdi::SetRect(&measure, 1, 1, w - 2 - s.picW, h - 2);
       break;
-    case 2:
+    case PicturePosition::Above:
       gdi::SetRect(&measure, 1, s.picH + 1, w - 2, h - 2);
       break;
-    case 3:
+    case PicturePosition::Below:
       gdi::SetRect(&measure, 1, 1, w - 2, h - 2 - s.picH);
       break;
     default:
@@ -80,67 +82,77 @@ void LayoutCaption(gdi::HDC dc, ButtonState& s) {
   const std::int32_t r = s.rcCaption.right, b = s.rcCaption.bottom;
   std::int32_t dx = (w - r) / 2;
   std::int32_t dy = (h - b) / 2;
-  if (s.picturePosition == 1) dx = (w - r - s.picW - 4) / 2;
-  if (s.picturePosition == 3) dy = (h - b - s.picH - 4) / 2;
+  if (position == PicturePosition::Right) dx = (w - r - s.picW - 4) / 2;
+  if (position == PicturePosition::Below) dy = (h - b - s.picH - 4) / 2;
   gdi::OffsetRect(&s.rcCaption, dx, dy);
-  s.rcCaptionDown = Moved(s.rcCaption, 1, 1);
+  s.rcCaptionDown = Moved(s.rcCaption, kPressedShift, kPressedShift);
+}
+
+void CalcRects(gdi::HDC dc, ButtonState& s) {
+  LayoutCaption(dc, s);
+  PlacePicture(s);
+}
+
+gdi::COLORREF EffectBaseColor(const ButtonState& s, EffectBase base) {
+  switch (base) {
+    case EffectBase::FaceLight:
+      return s.clrFaceLight;
+    case EffectBase::SelectLightWhileHovered:
+      return s.lastState == static_cast<std::uint8_t>(PaintState::Up) && s.isOver &&
+                     s.colorScheme != SchemeCustom
+                 ? s.clrSelectLight
+                 : s.clrFace;
+    case EffectBase::Face:
+      break;
+  }
+  return s.clrFace;
 }
 
 void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect) {
   if (s.specialEffect <= 0) return;
   const std::int32_t effect = s.specialEffect > 3 ? 3 : s.specialEffect;
-  gdi::COLORREF base = s.clrFace;
-  if (s.buttonType == TypeWindowsXP || s.buttonType == TypeCutCornerBevel ||
-      s.buttonType == TypeGlossGradient) {
-    base = s.clrFaceLight;
-  } else if (s.buttonType == TypeFlatSelection && s.lastState == 0 && s.isOver &&
-             s.colorScheme != SchemeCustom) {
-    base = s.clrSelectLight;
-  }
+  const gdi::COLORREF base = EffectBaseColor(s, LookOf(s.buttonType).captionEffect);
   const bool sunken = effect == 2;
-  DrawCaptionText(dc, s, Moved(rect, 1, 1),
-                  ShiftColor(base, sunken ? 40 : -40, false, s.softBevel));
+  DrawCaptionText(dc, s, Moved(rect, 1, 1), Shift(s, base, sunken ? 40 : -40));
   if (effect == 1 || effect == 2) {
-    DrawCaptionText(dc, s, Moved(rect, -1, -1),
-                    ShiftColor(base, sunken ? -40 : 40, false, s.softBevel));
+    DrawCaptionText(dc, s, Moved(rect, -1, -1), Shift(s, base, sunken ? -40 : 40));
   }
 }
 
-void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
-  s.lastCaptionState = code;
-  switch (code) {
-    case 0:  // up
+void DrawCaption(gdi::HDC dc, const ButtonState& s, CaptionLook look) {
+  switch (look) {
+    case CaptionLook::Normal:
       DrawCaptionEffect(dc, s, s.rcCaption);
       DrawCaptionText(dc, s, s.rcCaption, s.clrText);
       break;
-    case 1:  // hovered
+    case CaptionLook::Hovered:
       DrawCaptionEffect(dc, s, s.rcCaption);
       DrawCaptionText(dc, s, s.rcCaption, s.clrTextOver);
       break;
-    case 2:  // pressed: one pixel right and down
+    case CaptionLook::Pressed:
       DrawCaptionEffect(dc, s, s.rcCaptionDown);
-      DrawCaptionText(dc, s, s.rcCaptionDown,
-                      s.buttonType == TypeCutCornerBevel ? s.clrLight : s.clrTextOver);
+      DrawCaptionText(dc, s, s.rcCaptionDown, s.*LookOf(s.buttonType).pressedCaption);
       break;
-    case 3:  // disabled, engraved
+    case CaptionLook::DisabledEngraved:
       DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
       DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
       break;
-    case 4:  // disabled, flat
+    case CaptionLook::DisabledFlat:
       DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
       break;
-    case 5:  // disabled, on the light face
-      DrawCaptionText(dc, s, s.rcCaption, ShiftColor(s.clrFaceLight, -104, true, s.softBevel));
+    case CaptionLook::DisabledOnLightFace:
+      DrawCaptionText(dc, s, s.rcCaption, ShiftBlueProportional(s, s.clrFaceLight, -104));
       break;
-    case 6:  // disabled, engraved on the face colour
+    case CaptionLook::DisabledEngravedOnFace:
       DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
       DrawCaptionText(dc, s, s.rcCaption, s.clrFace);
       break;
-    case 7:  // pressed gloss: dark under-copy, light text
-      DrawCaptionText(dc, s, s.rcCaptionDown, ShiftColor(s.clrShadow, -50, false, s.softBevel));
+    case CaptionLook::PressedGloss:
+      DrawCaptionText(dc, s, s.rcCaptionDown, Shift(s, s.clrShadow, -50));
       DrawCaptionText(dc, s, s.rcCaption, s.clrHighlight);
       break;
     default: {
+      // A look without a name: the text colour the surface already has.
       gdi::RECT r = s.rcCaption;
       gdi::DrawText(dc, s.caption, &r, kDrawFlags);
       break;

@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "button/button_state.h"
+#include "button/codes.h"
+#include "button/paint/styles.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {
@@ -15,16 +17,20 @@ namespace vemo {
 std::string AccessKeyOf(std::string_view caption);
 
 // Measures the caption in the DC's current font and places rcCaption, rcCaptionDown, captionW
-// and captionH for the current PicturePosition and picture size. The picture is placed by the
-// caller afterwards.
+// and captionH for the current PicturePosition and picture size.
 void LayoutCaption(gdi::HDC dc, ButtonState& s);
+// The control's layout: the caption, then the picture placed against it.
+void CalcRects(gdi::HDC dc, ButtonState& s);
 
-// The caption in one of its state looks (codes 0..7), effect copies first. The text colour
-// stays set on the surface.
-void DrawCaption(gdi::HDC dc, ButtonState& s, std::uint8_t code);
+// The caption in one of its looks, effect copies first. The text colour stays set on the
+// surface. Which look was drawn last is the caller's to record.
+void DrawCaption(gdi::HDC dc, const ButtonState& s, CaptionLook look);
 
 // The caption text alone at `rect` in `color`: no effect copies, no state recorded.
 void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect, gdi::COLORREF color);
+
+// The colour the effect copies of the caption or picture are shaded from, by the look's row.
+gdi::COLORREF EffectBaseColor(const ButtonState& s, EffectBase base);
 
 // The shadow or emboss copies that SpecialEffect asks for around `rect`.
 void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect);

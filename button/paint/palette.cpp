@@ -1,7 +1,7 @@
 #include "button/paint/palette.h"
 
-#include "button/button_type.h"
 #include "button/paint/color.h"
+#include "button/paint/styles.h"
 
 namespace vemo {
 
@@ -21,10 +21,21 @@ gdi::COLORREF ParentOr(gdi::COLORREF color, int sysIndex) {
 
 }  // namespace
 
+gdi::COLORREF Shift(const ButtonState& s, gdi::COLORREF color, std::int32_t amount) {
+  return ShiftColor(color, amount, false, s.softBevel);
+}
+
+gdi::COLORREF ShiftBlueProportional(const ButtonState& s, gdi::COLORREF color,
+                                    std::int32_t amount) {
+  return ShiftColor(color, amount, true, s.softBevel);
+}
+
+gdi::COLORREF FaceLight(const ButtonState& s) {
+  return ShiftColor(s.clrFace, 48, LookOf(s.buttonType).faceLightBlueProportional, s.softBevel);
+}
+
 void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors) {
-  const auto sh = [&s](gdi::COLORREF c, std::int32_t amount) {
-    return ShiftColor(c, amount, false, s.softBevel);
-  };
+  const auto sh = [&s](gdi::COLORREF c, std::int32_t amount) { return Shift(s, c, amount); };
   // Edges derived from the face, shared by the custom and parent schemes.
   const auto deriveEdges = [&] {
     s.clrShadow = sh(s.clrFace, -64);
@@ -76,7 +87,7 @@ void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors
       break;
   }
   s.clrMask = TranslateColor(s.maskColor) & kRgbMask;
-  s.clrFaceLight = ShiftColor(s.clrFace, 48, s.buttonType == TypeWindowsXP, s.softBevel);
+  s.clrFaceLight = FaceLight(s);
 }
 
 }  // namespace vemo

@@ -22,6 +22,14 @@ struct ParentColors {
   gdi::COLORREF text = gdi::CLR_INVALID;
 };
 
+// ShiftColor as the control applies it, under its SoftBevel: blue shifted like red and green, or
+// in proportion to itself.
+gdi::COLORREF Shift(const ButtonState& s, gdi::COLORREF color, std::int32_t amount);
+gdi::COLORREF ShiftBlueProportional(const ButtonState& s, gdi::COLORREF color, std::int32_t amount);
+
+// The light face SetColors derives for the current ButtonType.
+gdi::COLORREF FaceLight(const ButtonState& s);
+
 // Recomputes every palette field of `s` from its ColorScheme, colour properties, SoftBevel and
 // ButtonType. `parentColors` is asked only for the parent scheme.
 void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors);

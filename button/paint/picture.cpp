@@ -2,9 +2,9 @@
 
 #include "button/button_type.h"
 #include "button/paint/caption.h"
-#include "button/paint/color.h"
 #include "button/paint/palette.h"
 #include "button/paint/picture_paint.h"
+#include "button/paint/styles.h"
 
 namespace vemo {
 
@@ -27,33 +27,26 @@ PictureLook Silhouette(gdi::COLORREF color, bool darkOnly = false) {
 void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
                        const forms::Picture& picture) {
   if (s.specialEffect <= 0) return;
-  gdi::COLORREF base = s.clrFace;
-  if (s.buttonType == TypeWindowsXP) {
-    base = s.clrFaceLight;
-  } else if (offset == -1 && s.colorScheme != SchemeCustom) {
-    base = s.clrSelectLight;
-  }
+  const gdi::COLORREF base = EffectBaseColor(s, LookOf(s.buttonType).pictureEffect);
   const bool sunken = s.specialEffect == 2;
-  const auto shade = [&](std::int32_t amount) {
-    return ShiftColor(base, amount, false, s.softBevel);
-  };
   Paint(dc, s, picture, s.picX + 1 + offset, s.picY + 1 + offset,
-        Silhouette(shade(sunken ? 40 : -40)));
+        Silhouette(Shift(s, base, sunken ? 40 : -40)));
   if (s.specialEffect == 1 || s.specialEffect == 2) {
     Paint(dc, s, picture, s.picX - 1 + offset, s.picY - 1 + offset,
-          Silhouette(shade(sunken ? -40 : 40)));
+          Silhouette(Shift(s, base, sunken ? -40 : 40)));
   }
 }
 
 }  // namespace
 
-void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
+void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state) {
   if (!s.pictureNormal) return;
   const forms::Picture& normal = *s.pictureNormal;
   const forms::Picture* over = s.pictureOver.get();
   const std::int32_t x = s.picX, y = s.picY, type = s.buttonType;
-  switch (code) {
-    case 0:
+  constexpr std::int32_t k = kPressedShift;
+  switch (state) {
+    case PictureState::Up:
       if (!s.isOver) {
         DrawPictureEffect(dc, s, 0, normal);
         PictureLook look;
@@ -71,19 +64,20 @@ void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
         Paint(dc, s, shown, x, y);
       }
       break;
-    case 1:
+    case PictureState::Pressed:
       if (over != nullptr && type != TypeFlatSelection) {
-        const std::int32_t k = type == TypeEtched ? 0 : 1;
-        Paint(dc, s, *over, x + k, y + k);
+        // The etched look does not move its pressed picture.
+        const std::int32_t shift = type == TypeEtched ? 0 : k;
+        Paint(dc, s, *over, x + shift, y + shift);
       } else if (type == TypeEtched || type == TypeFlatSelection) {
         DrawPictureEffect(dc, s, 0, normal);
         Paint(dc, s, normal, x, y);
       } else {
-        DrawPictureEffect(dc, s, 1, normal);
-        Paint(dc, s, normal, x + 1, y + 1);
+        DrawPictureEffect(dc, s, k, normal);
+        Paint(dc, s, normal, x + k, y + k);
       }
       break;
-    case 2:
+    case PictureState::Disabled:
       if (type == TypeWindowsXP) {
         PictureLook grey;
         grey.greyscale = true;
@@ -91,19 +85,18 @@ void DrawPicture(gdi::HDC dc, ButtonState& s, std::uint8_t code) {
       } else if (type == TypeEtched || type == TypePlainBevel) {
         Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
       } else if (type == TypeFlatSelection) {
-        Paint(dc, s, normal, x, y,
-              Silhouette(ShiftColor(s.clrShadow, 13, false, s.softBevel), true));
+        Paint(dc, s, normal, x, y, Silhouette(Shift(s, s.clrShadow, 13), true));
       } else {
         // Embossed: a light copy below right under the grey one.
         Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrHighlight, true));
         Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
       }
       break;
-    default:
-      break;
   }
   // A picture behind the caption must not hide it.
-  if (s.picturePosition == 4) DrawCaption(dc, s, static_cast<std::uint8_t>(s.lastCaptionState));
+  if (PositionOf(s) == PicturePosition::Behind) {
+    DrawCaption(dc, s, static_cast<CaptionLook>(s.lastCaptionState));
+  }
 }
 
 }  // namespace vemo

@@ -1,6 +1,7 @@
 // Where the picture goes: its size in pixels, and its place against the caption.
 #include <string_view>
 
+#include "button/paint/picture.h"
 #include "button/paint/rounding.h"
 #include "button/vemo_xp_button.h"
 
@@ -27,33 +28,34 @@ void VemoXPButton::CalcPictureSize() {
                             forms::ScaleMode::Himetric, forms::ScaleMode::Pixels));
 }
 
-void VemoXPButton::CalcPicturePos() {
-  if (!s_.pictureNormal && !s_.pictureOver) return;
-  if (!IsBlank(s_.caption) && s_.picturePosition != 4) {
-    switch (s_.picturePosition) {
-      case 0:
-        s_.picX = s_.rcCaption.left - s_.picW - 4;
-        s_.picY = (s_.ctlHeight - s_.picH) / 2;
+void PlacePicture(ButtonState& s) {
+  if (!s.pictureNormal && !s.pictureOver) return;
+  const PicturePosition position = PositionOf(s);
+  if (!IsBlank(s.caption) && position != PicturePosition::Behind) {
+    switch (position) {
+      case PicturePosition::Left:
+        s.picX = s.rcCaption.left - s.picW - 4;
+        s.picY = (s.ctlHeight - s.picH) / 2;
         break;
-      case 1:
-        s_.picX = s_.rcCaption.right + 4;
-        s_.picY = (s_.ctlHeight - s_.picH) / 2;
+      case PicturePosition::Right:
+        s.picX = s.rcCaption.right + 4;
+        s.picY = (s.ctlHeight - s.picH) / 2;
         break;
-      case 2:
-        s_.picX = (s_.ctlWidth - s_.picW) / 2;
-        s_.picY = s_.rcCaption.top - s_.picH - 2;
+      case PicturePosition::Above:
+        s.picX = (s.ctlWidth - s.picW) / 2;
+        s.picY = s.rcCaption.top - s.picH - 2;
         break;
-      case 3:
-        s_.picX = (s_.ctlWidth - s_.picW) / 2;
-        s_.picY = s_.rcCaption.bottom + 2;
+      case PicturePosition::Below:
+        s.picX = (s.ctlWidth - s.picW) / 2;
+        s.picY = s.rcCaption.bottom + 2;
         break;
       default:
         break;
     }
     return;
   }
-  s_.picX = (s_.ctlWidth - s_.picW) / 2;
-  s_.picY = (s_.ctlHeight - s_.picH) / 2;
+  s.picX = (s.ctlWidth - s.picW) / 2;
+  s.picY = (s.ctlHeight - s.picH) / 2;
 }
 
 }  // namespace vemo

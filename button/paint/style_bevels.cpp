@@ -9,24 +9,22 @@ namespace vemo {
 namespace {
 
 void OutlinedBevelUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  const ButtonState& s = ctx.s;
+  ctx.Caption(ctx.UpCaption());
   Bevel(ctx, -1, s.clrHighlight, s.clrShadow, s.clrHighlight, s.clrShadow);
   DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
-  DrawFocus(ctx.dc, s);
 }
 
 void OutlinedBevelDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 2);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::Pressed);
   Bevel(ctx, -1, s.clrShadow, s.clrHighlight, s.clrShadow, s.clrHighlight);
   DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
-  DrawFocus(ctx.dc, s);
 }
 
 void OutlinedBevelDisabled(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 3);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::DisabledEngraved);
   Bevel(ctx, -1, s.clrHighlight, s.clrShadow, s.clrHighlight, s.clrShadow);
   DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
 }
@@ -37,9 +35,9 @@ bool Classic3DAsDefault(PaintContext& ctx) {
 }
 
 void Classic3DUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const bool asDefault = Classic3DAsDefault(ctx);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
   if (asDefault) {
     Bevel(ctx, -1, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
     DrawFocus(ctx.dc, s);
@@ -50,9 +48,9 @@ void Classic3DUp(PaintContext& ctx) {
 }
 
 void Classic3DDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const bool asDefault = Classic3DAsDefault(ctx);
-  DrawCaption(ctx.dc, s, 2);
+  ctx.Caption(CaptionLook::Pressed);
   if (asDefault) {
     // A pressed default button: a flat double outline instead of a sunken bevel.
     DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
@@ -64,8 +62,8 @@ void Classic3DDown(PaintContext& ctx) {
 }
 
 void Classic3DDisabled(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 3);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::DisabledEngraved);
   Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
 }
 
@@ -74,32 +72,31 @@ gdi::COLORREF PlainBevelLight(const PaintContext& ctx) {
 }
 
 void PlainBevelUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const gdi::COLORREF light = PlainBevelLight(ctx);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
   Bevel(ctx, 0, light, s.clrShadow, light, s.clrShadow);
-  DrawFocus(ctx.dc, s);
 }
 
 void PlainBevelDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const gdi::COLORREF light = PlainBevelLight(ctx);
-  DrawCaption(ctx.dc, s, 2);
+  ctx.Caption(CaptionLook::Pressed);
   Bevel(ctx, 0, s.clrShadow, light, s.clrShadow, light);
-  DrawFocus(ctx.dc, s);
 }
 
 void PlainBevelDisabled(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const gdi::COLORREF light = PlainBevelLight(ctx);
-  DrawCaption(ctx.dc, s, 4);
+  ctx.Caption(CaptionLook::DisabledFlat);
   Bevel(ctx, 0, light, s.clrShadow, light, s.clrShadow);
 }
 
 }  // namespace
 
-const LookPainters kOutlinedBevelLook = {OutlinedBevelUp, OutlinedBevelDown, OutlinedBevelDisabled};
-const LookPainters kClassic3DLook = {Classic3DUp, Classic3DDown, Classic3DDisabled};
-const LookPainters kPlainBevelLook = {PlainBevelUp, PlainBevelDown, PlainBevelDisabled};
+const LookPainters kOutlinedBevelPainters = {OutlinedBevelUp, OutlinedBevelDown,
+                                             OutlinedBevelDisabled};
+const LookPainters kClassic3DPainters = {Classic3DUp, Classic3DDown, Classic3DDisabled};
+const LookPainters kPlainBevelPainters = {PlainBevelUp, PlainBevelDown, PlainBevelDisabled};
 
 }  // namespace vemo

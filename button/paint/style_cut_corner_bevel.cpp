@@ -1,7 +1,5 @@
 // ButtonType 4: a light face in a dark outline with cut corners, highlight top and left, shadow
 // bottom and right; dark nested frames when pressed. It never draws a focus rectangle.
-#include "button/paint/caption.h"
-#include "button/paint/paint_rules.h"
 #include "button/paint/primitives.h"
 #include "button/paint/styles.h"
 
@@ -10,11 +8,11 @@ namespace vemo {
 namespace {
 
 // Up and disabled share their strokes; only the caption look differs.
-void PaintRaised(PaintContext& ctx, std::uint8_t captionCode) {
+void PaintRaised(PaintContext& ctx, CaptionLook caption) {
   const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, s.clrLight, false);
-  DrawCaption(ctx.dc, ctx.s, captionCode);
+  ctx.Caption(caption);
   DrawRect(ctx.dc, 0, 0, w, h, s.clrDarkShadow, true);
   PaintCorners(ctx, s.clrDarkShadow);
   // cut of the top-left corner
@@ -40,7 +38,7 @@ void PaintDown(PaintContext& ctx) {
   const gdi::COLORREF dark = ctx.Shift(shadow, -64);
   const gdi::COLORREF mid = ctx.Shift(shadow, -32);
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, pressedFace, false);
-  DrawCaptionOnPressedFace(ctx.dc, ctx.s, pressedFace, 2);
+  ctx.CaptionOnPressedFace(pressedFace, CaptionLook::Pressed);
   // nested dark frames
   DrawRect(ctx.dc, 0, 0, w, h, ctx.s.clrDarkShadow, true);
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, dark, true);
@@ -61,15 +59,15 @@ void PaintDown(PaintContext& ctx) {
 }
 
 void PaintUp(PaintContext& ctx) {
-  PaintRaised(ctx, ctx.UpCaptionCode());
+  PaintRaised(ctx, ctx.UpCaption());
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  PaintRaised(ctx, 3);
+  PaintRaised(ctx, CaptionLook::DisabledEngraved);
 }
 
 }  // namespace
 
-const LookPainters kCutCornerBevelLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kCutCornerBevelPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -11,10 +11,10 @@ namespace {
 constexpr gdi::COLORREF kFocusBox = gdi::RGB(153, 153, 204);
 
 void PaintUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   DrawRect(ctx.dc, 1, 1, w - 1, h - 1, ctx.Shift(s.clrFace, 12), false);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
   // etched edge: highlight frame, then the dark frame one pixel up and left
   DrawRect(ctx.dc, 1, 1, w - 1, h - 1, s.clrHighlight, true);
   DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
@@ -28,7 +28,7 @@ void PaintUp(PaintContext& ctx) {
 }
 
 void PaintDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(s.clrShadow, 16), false);
   DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
@@ -43,12 +43,12 @@ void PaintDown(PaintContext& ctx) {
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  DrawCaption(ctx.dc, ctx.s, 4);
+  ctx.Caption(CaptionLook::DisabledFlat);
   DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.s.clrShadow, true);
 }
 
 }  // namespace
 
-const LookPainters kEtchedLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kEtchedPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -9,56 +9,51 @@ namespace vemo {
 namespace {
 
 void Thin3DUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  const ButtonState& s = ctx.s;
+  ctx.Caption(ctx.UpCaption());
   Ring(ctx, 0, s.clrHighlight, s.clrShadow);
-  DrawFocus(ctx.dc, s);
 }
 
 void Thin3DDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 2);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::Pressed);
   Ring(ctx, 0, s.clrShadow, s.clrHighlight);
-  DrawFocus(ctx.dc, s);
 }
 
 void Thin3DDisabled(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 3);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::DisabledEngraved);
   Ring(ctx, 0, s.clrHighlight, s.clrShadow);
 }
 
 void FlatHotThinUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  const ButtonState& s = ctx.s;
+  ctx.Caption(ctx.UpCaption());
   if (s.isOver) Ring(ctx, 0, s.clrHighlight, s.clrShadow);
-  DrawFocus(ctx.dc, s);
 }
 
 void FlatHot3DUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  const ButtonState& s = ctx.s;
+  ctx.Caption(ctx.UpCaption());
   if (s.isOver) Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
-  DrawFocus(ctx.dc, s);
 }
 
 void FlatHot3DDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
-  DrawCaption(ctx.dc, s, 2);
+  const ButtonState& s = ctx.s;
+  ctx.Caption(CaptionLook::Pressed);
   Bevel(ctx, 0, s.clrDarkShadow, s.clrHighlight, s.clrShadow, s.clrLight);
-  DrawFocus(ctx.dc, s);
 }
 
 // The hover-framed looks show no frame at all while disabled.
 void FlatDisabled(PaintContext& ctx) {
-  DrawCaption(ctx.dc, ctx.s, 3);
+  ctx.Caption(CaptionLook::DisabledEngraved);
 }
 
 }  // namespace
 
-const LookPainters kThin3DLook = {Thin3DUp, Thin3DDown, Thin3DDisabled};
+const LookPainters kThin3DPainters = {Thin3DUp, Thin3DDown, Thin3DDisabled};
 // Pressed, it sinks just as the always-framed thin look does.
-const LookPainters kFlatHotThinLook = {FlatHotThinUp, Thin3DDown, FlatDisabled};
-const LookPainters kFlatHot3DLook = {FlatHot3DUp, FlatHot3DDown, FlatDisabled};
+const LookPainters kFlatHotThinPainters = {FlatHotThinUp, Thin3DDown, FlatDisabled};
+const LookPainters kFlatHot3DPainters = {FlatHot3DUp, FlatHot3DDown, FlatDisabled};
 
 }  // namespace vemo

@@ -9,16 +9,15 @@ namespace vemo {
 namespace {
 
 void PaintUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, s.clrSelectLight, false);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
   if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
-  DrawFocus(ctx.dc, s);
 }
 
 void PaintDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   // Dragged out while pressed, the fill goes and the outline stays.
   if (s.isOver) {
@@ -26,17 +25,16 @@ void PaintDown(PaintContext& ctx) {
                                                              : LightenColor(s.clrSelect, 128);
     DrawRect(ctx.dc, 0, 0, w, h, fill, false);
   }
-  DrawCaption(ctx.dc, s, 2);
+  ctx.Caption(CaptionLook::Pressed);
   DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
-  DrawFocus(ctx.dc, s);
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  DrawCaption(ctx.dc, ctx.s, 4);
+  ctx.Caption(CaptionLook::DisabledFlat);
 }
 
 }  // namespace
 
-const LookPainters kFlatSelectionLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kFlatSelectionPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -25,7 +25,7 @@ void PaintGloss(PaintContext& ctx) {
 }
 
 void PaintUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   if (s.isOver) {
     DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrLight, false);
   } else {
@@ -33,34 +33,32 @@ void PaintUp(PaintContext& ctx) {
   }
   // Asked once: a default button that changes its mind mid-paint cannot leave the font bold.
   if (ctx.DisplayAsDefault()) {
-    ctx.DrawBoldCaption(ctx.UpCaptionCode());
+    ctx.BoldCaption(ctx.UpCaption());
   } else {
-    DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+    ctx.Caption(ctx.UpCaption());
   }
   PaintFrameAndBars(ctx);
-  DrawFocus(ctx.dc, s);
 }
 
 void PaintDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   DrawRect(ctx.dc, 1, 1, w, h, ctx.Shift(s.clrFace, -9), false);
   DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(s.clrShadow, -48), true);
   // light bottom and right: the face looks pushed in
   DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrHighlight);
   DrawLine(ctx.dc, w - 2, 2, w - 2, h - 1, s.clrHighlight);
-  DrawCaption(ctx.dc, s, 7);
-  DrawFocus(ctx.dc, s);
+  ctx.Caption(CaptionLook::PressedGloss);
 }
 
 void PaintDisabled(PaintContext& ctx) {
   PaintGloss(ctx);
   PaintFrameAndBars(ctx);
-  DrawCaption(ctx.dc, ctx.s, 6);
+  ctx.Caption(CaptionLook::DisabledEngravedOnFace);
 }
 
 }  // namespace
 
-const LookPainters kGlossGradientLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kGlossGradientPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

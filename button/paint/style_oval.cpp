@@ -9,24 +9,24 @@ namespace vemo {
 namespace {
 
 void PaintUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   // Unhovered the outline is the face colour: only the window's shape shows the oval.
   DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.isOver ? s.clrShadow : s.clrFace, s.clrFace);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
 }
 
 void PaintDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Shift(s.clrFace, -32));
-  DrawCaption(ctx.dc, s, 2);
+  ctx.Caption(CaptionLook::Pressed);
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  DrawCaption(ctx.dc, ctx.s, 3);
+  ctx.Caption(CaptionLook::DisabledEngraved);
 }
 
 }  // namespace
 
-const LookPainters kOvalLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kOvalPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -14,23 +14,21 @@ void PaintParentPixels(PaintContext& ctx) {
 
 void PaintUp(PaintContext& ctx) {
   PaintParentPixels(ctx);
-  DrawCaption(ctx.dc, ctx.s, ctx.UpCaptionCode());
-  DrawFocus(ctx.dc, ctx.s);
+  ctx.Caption(ctx.UpCaption());
 }
 
 void PaintDown(PaintContext& ctx) {
   PaintParentPixels(ctx);
-  DrawCaption(ctx.dc, ctx.s, 2);
-  DrawFocus(ctx.dc, ctx.s);
+  ctx.Caption(CaptionLook::Pressed);
 }
 
 void PaintDisabled(PaintContext& ctx) {
   PaintParentPixels(ctx);
-  DrawCaption(ctx.dc, ctx.s, 3);
+  ctx.Caption(CaptionLook::DisabledEngraved);
 }
 
 }  // namespace
 
-const LookPainters kTransparentLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kTransparentPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -52,11 +52,11 @@ void PaintOutline(PaintContext& ctx, gdi::COLORREF outline, gdi::COLORREF corner
 }
 
 void PaintUp(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   // gradient
   FillGradient(ctx.dc, ctx.W(), ctx.H(), s.clrFaceLight, 25, true, s.softBevel,
                GradientDirection::TopToBottom);
-  DrawCaption(ctx.dc, s, ctx.UpCaptionCode());
+  ctx.Caption(ctx.UpCaption());
   PaintOutline(ctx, kOutline, kCorner);
   // ring: hover wins over focus; focus shows only with ShowFocusRect
   if (s.isOver) {
@@ -69,12 +69,12 @@ void PaintUp(PaintContext& ctx) {
 }
 
 void PaintDown(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
   const gdi::COLORREF c = ctx.ShiftBlueProportional(s.clrFaceLight, -32);
   // gradient, reversed: the pressed face darkens upward
   FillGradient(ctx.dc, w, h, c, 25, true, s.softBevel, GradientDirection::BottomToTop);
-  DrawCaption(ctx.dc, s, 2);
+  ctx.Caption(CaptionLook::Pressed);
   PaintOutline(ctx, kOutline, kCorner);
   // sunken ring: light bottom and right, dark top and left
   DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShiftBlueProportional(c, 16));
@@ -88,15 +88,15 @@ void PaintDown(PaintContext& ctx) {
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  ButtonState& s = ctx.s;
+  const ButtonState& s = ctx.s;
   DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.ShiftBlueProportional(s.clrFaceLight, -24), false);
-  DrawCaption(ctx.dc, s, 5);
+  ctx.Caption(CaptionLook::DisabledOnLightFace);
   PaintOutline(ctx, ctx.ShiftBlueProportional(s.clrFaceLight, -84),
                ctx.ShiftBlueProportional(s.clrFaceLight, -72));
 }
 
 }  // namespace
 
-const LookPainters kWindowsXPLook = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kWindowsXPPainters = {PaintUp, PaintDown, PaintDisabled};
 
 }  // namespace vemo

@@ -8,54 +8,85 @@ namespace vemo {
 
 namespace {
 
-const std::array<LookPainters, kLookCount>& LookTable() {
-  // Built on first use: the looks live in other files, so their painters are not known here at
-  // compile time. The deduced size makes a missing or extra entry a compile error.
-  static const auto table = std::to_array<LookPainters>({
-      {},                   // 0: no look of its own
-      kOutlinedBevelLook,   // 1
-      kClassic3DLook,       // 2
-      kWindowsXPLook,       // 3
-      kCutCornerBevelLook,  // 4
-      kEtchedLook,          // 5
-      kPlainBevelLook,      // 6
-      kThin3DLook,          // 7
-      kFlatHotThinLook,     // 8
-      kFlatSelectionLook,   // 9
-      {},                   // 10 FaceOnly: the face is its whole look
-      kTransparentLook,     // 11
-      kFlatHot3DLook,       // 12
-      kOvalLook,            // 13
-      kGlossGradientLook,   // 14
+using enum WindowShape;
+using enum EffectBase;
+constexpr EffectBase SelectLight = EffectBase::SelectLightWhileHovered;
+constexpr bool kBlueProportionalFaceLight = true, kPlainFaceLight = false;
+using enum FocusRect;
+
+// The face-only look: what every ButtonType without a look of its own paints.
+constexpr Look kFaceOnly{};
+
+// ButtonType runs 0..14; any other value has no look.
+constexpr std::size_t kLookCount = 15;
+
+const std::array<Look, kLookCount>& Looks() {
+  // Built on first use: the painters live in other files, so they are not known here at compile
+  // time. The deduced size makes a missing or extra row a compile error.
+  //
+  // The focus rectangle keeps clear of the look's frame: nearer the edge for the thin, flat and
+  // frameless looks (7 to 13), further in past the gloss look's highlight bars (14). Look 2 draws
+  // it only as the default button; 3 shows the focus by its blue ring, 5 by a box round the
+  // caption. The shapes cut away what the painters leave outside their rounded or oval faces.
+  // Look 3 alone shades its light face with a blue-proportional shift; the pressed caption of 4
+  // is light on its dark pressed face.
+  // clang-format off
+  static const auto table = std::to_array<Look>({
+      //       painters                 focus rectangle:  window shape     effect base:
+      //                                inset, offset, who                   caption      picture
+      //                                (then, where set: light face, pressed caption colour)
+      /*  0 */ {{},                      4, 0, None,   Rectangle,       Face,        Face},
+      /*  1 */ {kOutlinedBevelPainters,  4, 0, Always, CornerPixelsCut, Face,        Face},
+      /*  2 */ {kClassic3DPainters,      4, 0, ByLook, Rectangle,       Face,        Face},
+      /*  3 */ {kWindowsXPPainters,      4, 0, None,   CornersRounded,  FaceLight,   FaceLight,
+                kBlueProportionalFaceLight},
+      /*  4 */ {kCutCornerBevelPainters, 4, 0, None,   CornersRounded,  FaceLight,   Face,
+                kPlainFaceLight, &ButtonState::clrLight},
+      /*  5 */ {kEtchedPainters,         4, 0, None,   TwoCornersCut,   Face,        Face},
+      /*  6 */ {kPlainBevelPainters,     4, 0, Always, Rectangle,       Face,        Face},
+      /*  7 */ {kThin3DPainters,         3, 0, Always, Rectangle,       Face,        Face},
+      /*  8 */ {kFlatHotThinPainters,    3, 0, Always, Rectangle,       Face,        Face},
+      /*  9 */ {kFlatSelectionPainters,  3, 0, Always, Rectangle,       SelectLight, SelectLight},
+      /* 10 */ {{},                      3, 0, None,   Rectangle,       Face,        Face},
+      /* 11 */ {kTransparentPainters,    3, 0, Always, Rectangle,       Face,        Face},
+      /* 12 */ {kFlatHot3DPainters,      3, 0, Always, Rectangle,       Face,        Face},
+      /* 13 */ {kOvalPainters,           3, 0, None,   Ellipse,         Face,        Face},
+      /* 14 */ {kGlossGradientPainters,  5, 1, Always, CornerPixelsCut, FaceLight,   Face},
   });
-  static_assert(std::tuple_size_v<decltype(table)> == kLookCount, "one entry per ButtonType");
+  // clang-format on
+  static_assert(std::tuple_size_v<decltype(table)> == kLookCount, "one row per ButtonType");
   return table;
 }
 
 }  // namespace
 
-void PaintLook(PaintContext& ctx, Branch branch) {
-  const std::int32_t type = ctx.s.buttonType;
-  if (type < 0 || static_cast<std::size_t>(type) >= kLookCount) return;
-  const LookPainters& look = LookTable()[static_cast<std::size_t>(type)];
-  void (*const paint)(PaintContext&) = branch == Branch::Up     ? look.up
-                                       : branch == Branch::Down ? look.down
-                                                                : look.disabled;
-  if (paint) paint(ctx);
+const Look& LookOf(std::int32_t buttonType) {
+  if (buttonType < 0 || static_cast<std::size_t>(buttonType) >= kLookCount) return kFaceOnly;
+  return Looks()[static_cast<std::size_t>(buttonType)];
 }
 
-void Bevel(PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
+void PaintLook(PaintContext& ctx, Branch branch) {
+  const Look& look = LookOf(ctx.s.buttonType);
+  void (*const paint)(PaintContext&) = branch == Branch::Up     ? look.painters.up
+                                       : branch == Branch::Down ? look.painters.down
+                                                                : look.painters.disabled;
+  if (paint) paint(ctx);
+  if (branch != Branch::Disabled && look.focusRect == FocusRect::Always) DrawFocus(ctx.dc, ctx.s);
+}
+
+void Bevel(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
            gdi::COLORREF outerBottomRight, gdi::COLORREF innerTopLeft,
            gdi::COLORREF innerBottomRight) {
   DrawFrame(ctx.dc, ctx.W(), ctx.H(), outerTopLeft, outerBottomRight, innerTopLeft,
             innerBottomRight, inset, false);
 }
 
-void Ring(PaintContext& ctx, std::int16_t inset, gdi::COLORREF topLeft, gdi::COLORREF bottomRight) {
+void Ring(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF topLeft,
+          gdi::COLORREF bottomRight) {
   DrawFrame(ctx.dc, ctx.W(), ctx.H(), topLeft, bottomRight, 0, 0, inset, true);
 }
 
-void PaintCorners(PaintContext& ctx, gdi::COLORREF color) {
+void PaintCorners(const PaintContext& ctx, gdi::COLORREF color) {
   const std::int32_t w = ctx.W(), h = ctx.H();
   PutPixel(ctx.dc, 1, 1, color);
   PutPixel(ctx.dc, 1, h - 2, color);

@@ -1,8 +1,10 @@
-// The looks, one set of painters per ButtonType. The frame has already filled the face; a
-// painter draws the rest of its look for one branch.
+// The looks: one row per ButtonType holding everything that differs from look to look, read by
+// DrawButton (painters, focus rectangle), Resize (focus inset), MakeRegion (window shape),
+// SetColors (the light face), the caption and the pictures (their effect colours).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "button/paint/paint_context.h"
 
@@ -15,35 +17,77 @@ struct LookPainters {
   void (*disabled)(PaintContext&) = nullptr;
 };
 
-// ButtonType runs 0..14; any other value has no look.
-constexpr std::size_t kLookCount = 15;
+// The window's shape.
+enum class WindowShape : std::uint8_t {
+  Rectangle,
+  CornerPixelsCut,  // the four corner pixels
+  TwoCornersCut,    // bottom-left and top-right pixels; the other two stay square
+  CornersRounded,   // three pixels at each corner
+  Ellipse,          // the ellipse inscribed in the client area
+};
 
-// The current ButtonType's painter for `branch`, if it has one.
+// The colour the shadow and emboss copies of the caption or picture are shaded from.
+enum class EffectBase : std::uint8_t {
+  Face,                     // clrFace
+  FaceLight,                // clrFaceLight
+  SelectLightWhileHovered,  // clrSelectLight in the hovered up look (not in the custom scheme)
+};
+
+// Who draws the dotted focus rectangle on rcFocus, in the up and pressed looks.
+enum class FocusRect : std::uint8_t {
+  None,    // nobody: the look shows the focus its own way, or not at all
+  Always,  // DrawButton, after the look's painter
+  ByLook,  // the look's painter, where its own rule says so
+};
+
+struct Look {
+  LookPainters painters;
+  // rcFocus: the client rectangle inset by `focusInset` on every side, then moved right and down
+  // by `focusOffset`.
+  std::int32_t focusInset = 4;
+  std::int32_t focusOffset = 0;
+  FocusRect focusRect = FocusRect::None;
+  WindowShape shape = WindowShape::Rectangle;
+  EffectBase captionEffect = EffectBase::Face;
+  EffectBase pictureEffect = EffectBase::Face;
+  // clrFaceLight shades the face with blue in proportion to itself rather than like the others.
+  bool faceLightBlueProportional = false;
+  // The caption colour of the pressed look.
+  gdi::COLORREF ButtonState::*pressedCaption = &ButtonState::clrTextOver;
+};
+
+// The row of `buttonType`; a value without a look of its own (0, 10, or outside 1..14) gets the
+// face-only row.
+const Look& LookOf(std::int32_t buttonType);
+
+// The current look's painter for `branch`, if it has one, and in the up and pressed looks the
+// focus rectangle when the row says DrawButton draws it.
 void PaintLook(PaintContext& ctx, Branch branch);
 
-// The individual looks (each in a file of its own).
-extern const LookPainters kOutlinedBevelLook;   // 1
-extern const LookPainters kClassic3DLook;       // 2
-extern const LookPainters kWindowsXPLook;       // 3
-extern const LookPainters kCutCornerBevelLook;  // 4
-extern const LookPainters kEtchedLook;          // 5
-extern const LookPainters kPlainBevelLook;      // 6
-extern const LookPainters kThin3DLook;          // 7
-extern const LookPainters kFlatHotThinLook;     // 8
-extern const LookPainters kFlatSelectionLook;   // 9
-extern const LookPainters kTransparentLook;     // 11
-extern const LookPainters kFlatHot3DLook;       // 12
-extern const LookPainters kOvalLook;            // 13
-extern const LookPainters kGlossGradientLook;   // 14
+// The painters of the looks (each in a file of its own).
+extern const LookPainters kOutlinedBevelPainters;   // 1
+extern const LookPainters kClassic3DPainters;       // 2
+extern const LookPainters kWindowsXPPainters;       // 3
+extern const LookPainters kCutCornerBevelPainters;  // 4
+extern const LookPainters kEtchedPainters;          // 5
+extern const LookPainters kPlainBevelPainters;      // 6
+extern const LookPainters kThin3DPainters;          // 7
+extern const LookPainters kFlatHotThinPainters;     // 8
+extern const LookPainters kFlatSelectionPainters;   // 9
+extern const LookPainters kTransparentPainters;     // 11
+extern const LookPainters kFlatHot3DPainters;       // 12
+extern const LookPainters kOvalPainters;            // 13
+extern const LookPainters kGlossGradientPainters;   // 14
 
 // The frame looks' edges: two rings (outer, then inner colours), or the outer ring alone.
 // `inset` 0 puts the outer ring on the outermost pixels, -1 one pixel in.
-void Bevel(PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
+void Bevel(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,
            gdi::COLORREF outerBottomRight, gdi::COLORREF innerTopLeft,
            gdi::COLORREF innerBottomRight);
-void Ring(PaintContext& ctx, std::int16_t inset, gdi::COLORREF topLeft, gdi::COLORREF bottomRight);
+void Ring(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF topLeft,
+          gdi::COLORREF bottomRight);
 
 // The four pixels just inside the cut corners of the rounded looks.
-void PaintCorners(PaintContext& ctx, gdi::COLORREF color);
+void PaintCorners(const PaintContext& ctx, gdi::COLORREF color);
 
 }  // namespace vemo

@@ -19,7 +19,7 @@ void VemoXPButton::SetImageIndex(std::int16_t newImageIndex) {
   s_.pictureNormal = std::move(picture);
   CalcPictureSize();
   CalcRects();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("PICN");
 }
 

@@ -17,14 +17,14 @@ void VemoXPButton::SetBackColor(std::uint32_t theCol) {
   // While designing, the hover face follows the face.
   if (DesignMode()) s_.backOver = theCol;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("BCOL");
 }
 
 void VemoXPButton::SetBackOver(std::uint32_t theCol) {
   s_.backOver = theCol;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("BCOLO");
 }
 
@@ -32,21 +32,21 @@ void VemoXPButton::SetForeColor(std::uint32_t theCol) {
   s_.foreColor = theCol;
   if (DesignMode()) s_.foreOver = theCol;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("FCOL");
 }
 
 void VemoXPButton::SetForeOver(std::uint32_t theCol) {
   s_.foreOver = theCol;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("FCOLO");
 }
 
 void VemoXPButton::SetMaskColor(std::uint32_t theCol) {
   s_.maskColor = theCol;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("MCOL");
 }
 
@@ -67,13 +67,13 @@ void VemoXPButton::SetCaption(std::string newValue) {
   s_.caption = std::move(newValue);
   SetAccessKeys();
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   PropertyChanged("TX");
 }
 
 void VemoXPButton::SetEnabled(bool newValue) {
   s_.enabled = newValue;
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   SetSurfaceEnabled(newValue);
   PropertyChanged("ENAB");
 }
@@ -81,7 +81,7 @@ void VemoXPButton::SetEnabled(bool newValue) {
 void VemoXPButton::SetFont(forms::FontPtr newFont) {
   SetSurfaceFont(std::move(newFont));
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   PropertyChanged("FONT");
 }
 
@@ -98,19 +98,19 @@ bool VemoXPButton::FontUnderline() const {
 void VemoXPButton::SetFontBold(bool newValue) {
   if (const forms::FontPtr font = SurfaceFont()) font->SetBold(newValue);
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 void VemoXPButton::SetFontItalic(bool newValue) {
   if (const forms::FontPtr font = SurfaceFont()) font->SetItalic(newValue);
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 void VemoXPButton::SetFontUnderline(bool newValue) {
   if (const forms::FontPtr font = SurfaceFont()) font->SetUnderline(newValue);
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 std::int16_t VemoXPButton::FontSize() const {
@@ -122,7 +122,7 @@ std::int16_t VemoXPButton::FontSize() const {
 void VemoXPButton::SetFontSize(std::int16_t newValue) {
   if (const forms::FontPtr font = SurfaceFont()) font->SetSize(static_cast<float>(newValue));
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 std::string VemoXPButton::FontName() const {
@@ -133,19 +133,19 @@ std::string VemoXPButton::FontName() const {
 void VemoXPButton::SetFontName(std::string newValue) {
   if (const forms::FontPtr font = SurfaceFont()) font->SetName(std::move(newValue));
   CalcRects();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
 }
 
 void VemoXPButton::SetColorScheme(std::int32_t newValue) {
   s_.colorScheme = newValue;
   SetColors();
-  DrawButton(0, true);
+  DrawButton(PaintState::Up, RepaintPolicy::Force);
   PropertyChanged("COLTYPE");
 }
 
 void VemoXPButton::SetShowFocusRect(bool newValue) {
   s_.showFocusRect = newValue;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("FOCUSR");
 }
 
@@ -170,7 +170,7 @@ void VemoXPButton::SetMouseIcon(forms::PicturePtr newIcon) {
 void VemoXPButton::SetSoftBevel(bool newValue) {
   s_.softBevel = newValue;
   SetColors();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("SOFT");
 }
 
@@ -178,13 +178,13 @@ void VemoXPButton::SetPictureNormal(forms::PicturePtr newPic) {
   s_.pictureNormal = std::move(newPic);
   CalcPictureSize();
   CalcRects();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("PICN");
 }
 
 void VemoXPButton::SetPictureOver(forms::PicturePtr newPic) {
   s_.pictureOver = std::move(newPic);
-  if (s_.isOver) DrawButton(s_.lastState, true);
+  if (s_.isOver) DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("PICO");
 }
 
@@ -192,36 +192,36 @@ void VemoXPButton::SetPicturePosition(std::int32_t newPicPos) {
   s_.picturePosition = newPicPos;
   PropertyChanged("PICPOS");
   CalcRects();
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
 }
 
 void VemoXPButton::SetUseMaskColor(bool newValue) {
   s_.useMaskColor = newValue;
-  if (s_.pictureNormal) DrawButton(s_.lastState, true);
+  if (s_.pictureNormal) DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("UMCOL");
 }
 
 void VemoXPButton::SetUseGreyscale(bool newValue) {
   s_.useGreyscale = newValue;
-  if (s_.pictureNormal) DrawButton(s_.lastState, true);
+  if (s_.pictureNormal) DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("NGREY");
 }
 
 void VemoXPButton::SetSpecialEffect(std::int32_t newValue) {
   s_.specialEffect = newValue;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("FX");
 }
 
 void VemoXPButton::SetCheckBoxBehaviour(bool newValue) {
   s_.checkBoxBehaviour = newValue;
-  DrawButton(s_.lastState, true);
+  DrawButton(LastState(), RepaintPolicy::Force);
   PropertyChanged("CHECK");
 }
 
 void VemoXPButton::SetValue(bool newValue) {
   s_.value = newValue;
-  if (s_.checkBoxBehaviour) DrawButton(0, true);
+  if (s_.checkBoxBehaviour) DrawButton(PaintState::Up, RepaintPolicy::Force);
   PropertyChanged("VALUE");
 }
 

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "button/paint/color.h"
 #include "button/paint/paint_rules.h"
 #include "platform/forms/font.h"
 #include "tests/button/canvas.h"
@@ -84,24 +83,24 @@ TEST_F(CaptionTest, StateLooksDrawOnceOrTwice) {
     gdi::COLORREF color;
   };
   const struct {
-    std::uint8_t code;
+    CaptionLook look;
     std::vector<Draw> draws;
   } cases[] = {
-      {0, {{Normal, 0x000001}}},
-      {1, {{Normal, 0x000002}}},
-      {2, {{Down, 0x000002}}},
-      {3, {{Down, 0x000004}, {Normal, 0x000005}}},
-      {4, {{Normal, 0x000005}}},
-      {5, {{Normal, ShiftColor(0x909090, -104, true, false)}}},
-      {6, {{Down, 0x000004}, {Normal, 0x808080}}},
-      {7, {{Down, ShiftColor(0x000005, -50, false, false)}, {Normal, 0x000004}}},
+      {CaptionLook::Normal, {{Normal, 0x000001}}},
+      {CaptionLook::Hovered, {{Normal, 0x000002}}},
+      {CaptionLook::Pressed, {{Down, 0x000002}}},
+      {CaptionLook::DisabledEngraved, {{Down, 0x000004}, {Normal, 0x000005}}},
+      {CaptionLook::DisabledFlat, {{Normal, 0x000005}}},
+      {CaptionLook::DisabledOnLightFace, {{Normal, 0x422828}}},  // the light face, -104
+      {CaptionLook::DisabledEngravedOnFace, {{Down, 0x000004}, {Normal, 0x808080}}},
+      {CaptionLook::PressedGloss, {{Down, 0x000000}, {Normal, 0x000004}}},  // shadow -50
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.code));
+    SCOPED_TRACE(static_cast<int>(c.look));
     Canvas actual(75, 23), expected(75, 23);
     ButtonState s = Laid(actual, 75, 23, "Wg");
-    DrawCaption(actual.dc(), s, c.code);
-    EXPECT_EQ(s.lastCaptionState, c.code);
+    DrawRecordedCaption(actual.dc(), s, c.look);
+    EXPECT_EQ(s.lastCaptionState, static_cast<std::uint32_t>(c.look));
     gdi::SelectObject(expected.dc(), font_->Handle());
     for (const Draw& d : c.draws) {
       gdi::RECT r = d.where == Down ? s.rcCaptionDown : s.rcCaption;
@@ -118,7 +117,7 @@ TEST_F(CaptionTest, EffectsOutOfRangeActAsTheirNeighbours) {
     Canvas canvas(75, 23);
     ButtonState s = Laid(canvas, 75, 23, "Wg");
     s.specialEffect = effect;
-    DrawCaption(canvas.dc(), s, 0);
+    DrawCaption(canvas.dc(), s, CaptionLook::Normal);
     return Pixels(canvas, 75, 23);
   };
   EXPECT_EQ(render(5), render(3));
@@ -132,12 +131,12 @@ TEST_F(CaptionTest, ShadowCopyIsDarkerBelowRight) {
   ButtonState s = Laid(actual, 75, 23, "Wg");
   s.specialEffect = 3;
   s.buttonType = 3;  // effect base: the light face
-  DrawCaption(actual.dc(), s, 0);
+  DrawCaption(actual.dc(), s, CaptionLook::Normal);
   gdi::SelectObject(expected.dc(), font_->Handle());
   gdi::RECT shadow = s.rcCaption, text = s.rcCaption;
   gdi::OffsetRect(&shadow, 1, 1);
   const gdi::UINT flags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
-  gdi::SetTextColor(expected.dc(), ShiftColor(0x909090, -40, false, false));
+  gdi::SetTextColor(expected.dc(), 0x686868);  // the light face 0x909090, 40 darker
   gdi::DrawText(expected.dc(), s.caption, &shadow, flags);
   gdi::SetTextColor(expected.dc(), 0x000001);
   gdi::DrawText(expected.dc(), s.caption, &text, flags);
@@ -150,14 +149,14 @@ TEST_F(CaptionTest, APressedFaceIsTheEffectBaseWhileItsCaptionIsDrawn) {
   s.specialEffect = 3;
   s.buttonType = 4;
   const gdi::COLORREF pressedFace = 0x606060;
-  DrawCaptionOnPressedFace(actual.dc(), s, pressedFace, 2);
-  EXPECT_EQ(s.clrFaceLight, ShiftColor(s.clrFace, 48, false, false));
+  DrawCaptionOnPressedFace(actual.dc(), s, pressedFace, CaptionLook::Pressed);
+  EXPECT_EQ(s.clrFaceLight, 0xB0B0B0u) << "back to the face 0x808080, 48 lighter";
 
   gdi::SelectObject(expected.dc(), font_->Handle());
   gdi::RECT shadow = s.rcCaptionDown, text = s.rcCaptionDown;
   gdi::OffsetRect(&shadow, 1, 1);
   const gdi::UINT flags = gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK;
-  gdi::SetTextColor(expected.dc(), ShiftColor(pressedFace, -40, false, false));
+  gdi::SetTextColor(expected.dc(), 0x383838);  // the pressed face, 40 darker
   gdi::DrawText(expected.dc(), s.caption, &shadow, flags);
   gdi::SetTextColor(expected.dc(), s.clrLight);  // the cut-corner look's pressed caption
   gdi::DrawText(expected.dc(), s.caption, &text, flags);
@@ -169,14 +168,14 @@ TEST_F(CaptionTest, EffectBaseColourByLookAndState) {
     std::int32_t type, scheme;
     std::uint8_t lastState;
     bool over;
-    gdi::COLORREF base;
+    gdi::COLORREF shadow;  // the effect's copy: its base colour 40 darker
   } cases[] = {
-      {9, 1, 0, true, 0x00AAAA},   // hovered selection look: the light accent
-      {9, 2, 0, true, 0x808080},   // ... but not in the custom scheme
-      {9, 1, 2, true, 0x808080},   // ... nor while pressed
-      {9, 1, 0, false, 0x808080},  // ... nor unhovered
-      {3, 1, 0, false, 0x909090},  {4, 2, 2, true, 0x909090},
-      {14, 1, 0, false, 0x909090}, {1, 1, 0, true, 0x808080},
+      {9, 1, 0, true, 0x008282},   // hovered selection look: the light accent 0x00AAAA
+      {9, 2, 0, true, 0x585858},   // ... but not in the custom scheme: the face 0x808080
+      {9, 1, 2, true, 0x585858},   // ... nor while pressed
+      {9, 1, 0, false, 0x585858},  // ... nor unhovered
+      {3, 1, 0, false, 0x686868},  // the light face 0x909090
+      {4, 2, 2, true, 0x686868},  {14, 1, 0, false, 0x686868}, {1, 1, 0, true, 0x585858},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.scheme << " " << int{c.lastState});
@@ -192,7 +191,7 @@ TEST_F(CaptionTest, EffectBaseColourByLookAndState) {
     gdi::SelectObject(expected.dc(), font_->Handle());
     gdi::RECT shadow = s.rcCaption;
     gdi::OffsetRect(&shadow, 1, 1);
-    gdi::SetTextColor(expected.dc(), ShiftColor(c.base, -40, false, false));
+    gdi::SetTextColor(expected.dc(), c.shadow);
     gdi::DrawText(expected.dc(), s.caption, &shadow,
                   gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_WORDBREAK);
     EXPECT_EQ(Pixels(actual, 75, 23), Pixels(expected, 75, 23));

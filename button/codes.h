@@ -1,0 +1,36 @@
+// The control's codes by name, each keeping the number the control's description gives it.
+#pragma once
+
+#include <cstdint>
+
+namespace vemo {
+
+// What DrawButton paints: the up look (normal or hovered, by isOver) or the pressed one.
+enum class PaintState : std::uint8_t { Up = 0, Pressed = 2 };
+
+// Whether DrawButton paints a look it painted last time again (state and caption unchanged).
+enum class RepaintPolicy : bool { IfChanged = false, Force = true };
+
+// The caption's looks (the state codes of DrawCaption).
+enum class CaptionLook : std::uint8_t {
+  Normal = 0,
+  Hovered = 1,
+  Pressed = 2,
+  DisabledEngraved = 3,        // light copy below right, shadow on top
+  DisabledFlat = 4,            // shadow only
+  DisabledOnLightFace = 5,     // a darker shade of the light face
+  DisabledEngravedOnFace = 6,  // light copy below right, face colour on top
+  PressedGloss = 7,            // dark copy below right, highlight on top
+};
+
+// The picture's looks (the codes of DrawPicture).
+enum class PictureState : std::uint8_t { Up = 0, Pressed = 1, Disabled = 2 };
+
+// PicturePosition: where the picture goes against the caption. The property takes any value;
+// one without a name here has no layout of its own.
+enum class PicturePosition : std::int32_t { Left = 0, Right = 1, Above = 2, Below = 3, Behind = 4 };
+
+// How far the pressed look moves the caption and the picture, right and down, in pixels.
+inline constexpr std::int32_t kPressedShift = 1;
+
+}  // namespace vemo
