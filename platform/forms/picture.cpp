@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -14,15 +15,13 @@
 
 #include "platform/forms/error.h"
 #include "platform/forms/file_io.h"
+#include "platform/forms/picture_header.h"
 #include "platform/forms/units.h"
 #include "platform/gdi/scoped.h"
 
 namespace forms {
 
 namespace {
-
-// The largest picture file read: room for an uncompressed picture at the largest size taken.
-constexpr std::uint64_t kMaxPictureFileBytes = std::uint64_t{320} << 20;
 
 struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -37,35 +36,50 @@ void InitImageLibrary() {
   (void)done;
 }
 
-// The decoded pixels as 0xAABBGGRR, top row first.
-std::vector<std::uint32_t> Pixels(SDL_Surface* decoded, int* w, int* h) {
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0));
-  if (!rgba) return {};
-  *w = rgba->w;
-  *h = rgba->h;
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(rgba->w) * rgba->h);
-  SDL_LockSurface(rgba.get());
-  for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(
-        out.data() + static_cast<std::size_t>(y) * rgba->w,
-        static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-        static_cast<std::size_t>(rgba->w) * 4);
+struct StreamCloser {
+  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
+};
+using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
+
+SurfacePtr DecodeKind(SDL_RWops* rw, PictureKind kind) {
+  switch (kind) {
+    case PictureKind::Bmp:
+      return SurfacePtr(IMG_LoadBMP_RW(rw));
+    case PictureKind::Ico:
+      return SurfacePtr(IMG_LoadICO_RW(rw));
+    case PictureKind::Cur:
+      return SurfacePtr(IMG_LoadCUR_RW(rw));
+    case PictureKind::Png:
+      return SurfacePtr(IMG_LoadPNG_RW(rw));
+    case PictureKind::Jpeg:
+      return SurfacePtr(IMG_LoadJPG_RW(rw));
   }
-  SDL_UnlockSurface(rgba.get());
-  return out;
+  return nullptr;
 }
 
-PicturePtr Decode(SDL_RWops* rw, std::string_view name) {
+// The size is checked from the header before anything is decoded; the decoded pixels are then
+// converted to 0xAABBGGRR once and handed to the raster layer, the decoder's copy freed first.
+PicturePtr Decode(StreamPtr rw, std::string_view name) {
   InitImageLibrary();
-  if (rw == nullptr) throw RuntimeError(kErrInvalidPicture, name);
-  const bool icon = IMG_isICO(rw) != 0 || IMG_isCUR(rw) != 0;
-  SurfacePtr decoded(IMG_Load_RW(rw, 1));
-  if (!decoded) throw RuntimeError(kErrInvalidPicture, name);
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> pixels = Pixels(decoded.get(), &w, &h);
-  if (pixels.empty()) throw RuntimeError(kErrInvalidPicture, name);
+  if (!rw) throw RuntimeError(kErrInvalidPicture, name);
+  const PictureHeader header = ReadPictureHeader(rw.get(), name);
+  SurfacePtr decoded = DecodeKind(rw.get(), header.kind);
+  rw.reset();
+  if (!decoded) {
+    throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, IMG_GetError()));
+  }
+  SurfacePtr rgba =
+      decoded->format->format == SDL_PIXELFORMAT_ABGR8888
+          ? std::move(decoded)
+          : SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+  decoded.reset();
+  if (!rgba || rgba->pitch != rgba->w * 4) {
+    throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, SDL_GetError()));
+  }
+  auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
+  const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
   if (icon) {
-    const gdi::HBITMAP color = gdi::CreateBitmap(w, h, 1, 32, pixels.data());
+    const gdi::HBITMAP color = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
     gdi::ICONINFO info;
     info.hbmColor = color;
     const gdi::HICON handle = gdi::CreateIconIndirect(&info);
@@ -73,8 +87,9 @@ PicturePtr Decode(SDL_RWops* rw, std::string_view name) {
     if (!handle) throw RuntimeError(kErrInvalidPicture, name);
     return Picture::FromIcon(handle);
   }
-  for (std::uint32_t& p : pixels) p &= 0x00FFFFFF;  // bitmaps carry no alpha
-  const gdi::HBITMAP bitmap = gdi::CreateBitmap(w, h, 1, 32, pixels.data());
+  const std::size_t count = static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h);
+  for (std::size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFF;  // bitmaps carry no alpha
+  const gdi::HBITMAP bitmap = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
   if (!bitmap) throw RuntimeError(kErrInvalidPicture, name);
   return Picture::FromBitmap(bitmap);
 }
@@ -164,16 +179,22 @@ void Picture::DrawAt(gdi::HDC dc) const {
 }
 
 PicturePtr LoadPicture(const std::filesystem::path& path) {
-  const std::string bytes = ReadFile(path, kMaxPictureFileBytes, "a picture");
-  PicturePtr picture = LoadPictureFromMemory(
-      {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, path.string());
+  // Read from the file as the decoder goes: only the header is looked at before the size is
+  // known to be one a picture may have.
+  FilePtr file = OpenFile(path);
+  StreamPtr rw(SDL_RWFromFP(file.get(), SDL_TRUE));
+  if (rw) file.release();
+  PicturePtr picture = Decode(std::move(rw), path.string());
   picture->SetSourcePath(path);
   return picture;
 }
 
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name) {
-  if (bytes.empty()) throw RuntimeError(kErrInvalidPicture, name);
-  return Decode(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), name);
+  if (bytes.empty()) throw RuntimeError(kErrInvalidPicture, fmt::format("{}: no bytes", name));
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+    throw RuntimeError(kErrInvalidPicture, fmt::format("{}: larger than 2 GB", name));
+  }
+  return Decode(StreamPtr(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))), name);
 }
 
 void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path,

@@ -54,8 +54,10 @@ class Picture {
   std::filesystem::path source_;
 };
 
-// Loads a BMP, ICO/CUR, PNG or JPEG file. ICO/CUR become icons (type 3), the rest bitmaps
-// (type 1). Raises 53 "File not found" or 481 "Invalid picture", naming the file.
+// Loads a BMP, ICO/CUR, PNG or JPEG file, at most 16384 pixels a side and 64 megapixels in all
+// (ReadPictureHeader). ICO/CUR become icons (type 3), the rest bitmaps (type 1). Raises 53 "File
+// not found" or 75 for a file that is not a readable regular file (OpenFile), and 481 "Invalid
+// picture" naming the file and why.
 PicturePtr LoadPicture(const std::filesystem::path& path);
 // The same from bytes in memory (`name` only labels errors).
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
