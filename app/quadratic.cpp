@@ -1,112 +1,175 @@
 #include "app/quadratic.h"
 
-#include <algorithm>
-#include <cmath>
+#include <cassert>
+#include <optional>
+
+#include "app/decimal/binary_float.h"
 
 namespace app {
 namespace {
 
-// A product kept exactly as the unevaluated sum hi + lo, times 2^exp.
-struct ScaledProduct {
-  double hi = 0;
-  double lo = 0;
-  int exp = 0;
-};
+// Guard bits for the steps of an approximation: each step adds at most 2^-(p + kGuardBits) of
+// relative error, so the few steps together stay far inside the bound of 2^(2−p).
+constexpr mpfr_prec_t kGuardBits = 8;
 
-// x · y with both mantissas in [0.5, 1), so the product can neither overflow nor underflow
-// whatever the exponents of x and y are.
-ScaledProduct ExactProduct(double x, double y) {
-  int ex = 0;
-  int ey = 0;
-  const double mx = std::frexp(x, &ex);
-  const double my = std::frexp(y, &ey);
-  ScaledProduct p;
-  p.hi = mx * my;
-  p.lo = std::fma(mx, my, -p.hi);
-  p.exp = ex + ey;
-  return p;
+// The sign of s·√delta − t, exactly (s = ±1, delta >= 0): by the signs alone where they differ,
+// else by comparing the squares.
+int CompareSignedRoot(int s, const Discriminant& delta, const ExactDecimal& t) {
+  if (s > 0) return t.Sign() < 0 ? 1 : delta.CompareWith(t * t);
+  return t.Sign() > 0 ? -1 : -delta.CompareWith(t * t);
 }
 
-// B² − 4AC as scaled · 2^top, for finite coefficients.
-struct ScaledDiscriminant {
-  double scaled = 0;
-  int top = 0;
-};
+// What √delta and both roots are made of, at one working precision, worked out once for all
+// three: A, C, √delta and q = −(B + sign(B)·√delta) / 2, which adds two numbers of one sign and
+// so suffers no cancellation. Each value is within 4 × 2^-precision of its own.
+class Ingredients {
+ public:
+  Ingredients(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+              const Discriminant& delta)
+      : a_(a), b_(b), c_(c), delta_(delta) {}
 
-ScaledDiscriminant Scaled(double a, double b, double c) {
-  const bool noSquare = b == 0;
-  const bool noProduct = a == 0 || c == 0;
-  if (noSquare && noProduct) {
-    return {};
+  struct Values {
+    explicit Values(mpfr_prec_t precision)
+        : a(precision), c(precision), root(precision), q(precision) {}
+    BinaryFloat a, c, root, q;
+  };
+
+  const Values& At(mpfr_prec_t precision) const {
+    if (!values_ || mpfr_get_prec(values_->a) != precision) {
+      values_.emplace(precision);
+      Values& v = *values_;
+      a_.ToBinary(v.a);
+      c_.ToBinary(v.c);
+      delta_.Approximate(v.root);
+      mpfr_sqrt(v.root, v.root, MPFR_RNDN);
+      b_.ToBinary(v.q);
+      if (b_.Sign() < 0) {
+        mpfr_sub(v.q, v.q, v.root, MPFR_RNDN);
+      } else {
+        mpfr_add(v.q, v.q, v.root, MPFR_RNDN);
+      }
+      mpfr_div_si(v.q, v.q, -2, MPFR_RNDN);
+    }
+    return *values_;
   }
-  const ScaledProduct square = ExactProduct(b, b);
-  ScaledProduct product = ExactProduct(a, c);
-  product.exp += 2;  // the factor 4, exactly
 
-  // Bring both terms to the exponent of the larger one. A term that falls far below it may lose
-  // its low bits to underflow, but it is then far below the last place of the result as well.
-  const int top = noSquare    ? product.exp
-                  : noProduct ? square.exp
-                              : std::max(square.exp, product.exp);
-  const double p = noSquare ? 0.0 : std::ldexp(square.hi, square.exp - top);
-  const double dp = noSquare ? 0.0 : std::ldexp(square.lo, square.exp - top);
-  const double q = noProduct ? 0.0 : std::ldexp(product.hi, product.exp - top);
-  const double dq = noProduct ? 0.0 : std::ldexp(product.lo, product.exp - top);
+ private:
+  const ExactDecimal& a_;
+  const ExactDecimal& b_;
+  const ExactDecimal& c_;
+  const Discriminant& delta_;
+  mutable std::optional<Values> values_;
+};
 
-  // p − q is exact when the terms are close (where cancellation would hurt); the rounding errors
-  // of the two products then supply the digits that cancellation removed.
-  return {(p - q) + (dp - dq), top};
-}
+class SquareRoot : public RealNumber {
+ public:
+  SquareRoot(const Ingredients& ingredients, const Discriminant& delta)
+      : ingredients_(ingredients), delta_(delta) {}
+
+  void Approximate(mpfr_ptr out) const override {
+    mpfr_set(out, ingredients_.At(mpfr_get_prec(out) + kGuardBits).root, MPFR_RNDN);
+  }
+  int CompareWith(const ExactDecimal& m) const override { return CompareSignedRoot(1, delta_, m); }
+
+ private:
+  const Ingredients& ingredients_;
+  const Discriminant& delta_;
+};
+
+// (−B + s·√delta) / 2A.
+class Root : public RealNumber {
+ public:
+  Root(int s, const Ingredients& ingredients, const ExactDecimal& a, const ExactDecimal& b,
+       const Discriminant& delta)
+      : s_(s),
+        ingredients_(ingredients),
+        a_(a),
+        b_(b),
+        delta_(delta),
+        twoA_(ExactDecimal(2, 0) * a) {}
+
+  // q / A is the root whose sign before √delta is −sign(B), C / q the other (their product is
+  // C / A).
+  void Approximate(mpfr_ptr out) const override {
+    const Ingredients::Values& v = ingredients_.At(mpfr_get_prec(out) + kGuardBits);
+    const int signB = b_.Sign() < 0 ? -1 : 1;
+    if (s_ == -signB) {
+      mpfr_div(out, v.q, v.a, MPFR_RNDN);
+    } else if (mpfr_zero_p(v.q)) {
+      mpfr_set_zero(out, 1);  // B = 0 and delta = 0, so C = 0: the double root 0
+    } else {
+      mpfr_div(out, v.c, v.q, MPFR_RNDN);
+    }
+  }
+
+  // x − m has the sign of A times that of s·√delta − (2A·m + B).
+  int CompareWith(const ExactDecimal& m) const override {
+    return a_.Sign() * CompareSignedRoot(s_, delta_, twoA_ * m + b_);
+  }
+
+ private:
+  int s_;
+  const Ingredients& ingredients_;
+  const ExactDecimal& a_;
+  const ExactDecimal& b_;
+  const Discriminant& delta_;
+  ExactDecimal twoA_;
+};
 
 }  // namespace
 
-std::optional<double> Discriminant(double a, double b, double c) {
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-    return std::nullopt;
-  }
-  const ScaledDiscriminant d = Scaled(a, b, c);
-  const double delta = std::ldexp(d.scaled, d.top);
-  if (!std::isfinite(delta)) {
-    return std::nullopt;
-  }
-  return delta;
-}
-
-int DiscriminantSign(double a, double b, double c) {
-  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-    return 0;
-  }
-  const double scaled = Scaled(a, b, c).scaled;
-  return (scaled > 0) - (scaled < 0);
-}
-
-std::optional<Roots> SolveRoots(double a, double b, double c) {
-  if (a == 0 || !std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c)) {
-    return std::nullopt;
-  }
-  const int k = std::ilogb(std::max({std::abs(a), std::abs(b), std::abs(c)}));
-  a = std::scalbn(a, -k);
-  b = std::scalbn(b, -k);
-  c = std::scalbn(c, -k);
-  // With the largest coefficient in [1, 2) delta is at most 20: it cannot overflow.
-  const double s = std::sqrt(std::max(*Discriminant(a, b, c), 0.0));
-
-  // −(B + sign(B)·√delta) / 2 adds numbers of one sign: no cancellation.
-  const double half = (std::abs(b) + s) / 2;
-  const double q = b >= 0 ? -half : half;
-  Roots roots;
-  if (q == 0) {
-    // B = 0 and delta = 0, so C = 0: the double root 0.
-    roots = Roots{0.0, 0.0};
-  } else if (b >= 0) {
-    roots = Roots{q / a, c / q};
+Discriminant::Discriminant(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c)
+    : square_(b * b), product_(ExactDecimal(4, 0) * a * c) {
+  // B² >= 0, so the larger term gives the sign: +1 for B², −sign(AC) for 4AC.
+  if (MuchSmaller(product_, square_, 1)) {
+    apart_ = true;
+    sign_ = 1;
+  } else if (MuchSmaller(square_, product_, 1)) {
+    apart_ = true;
+    sign_ = -product_.Sign();
   } else {
-    roots = Roots{c / q, q / a};
+    apart_ = false;
+    sign_ = Exact().Sign();
   }
-  if (!std::isfinite(roots.x1) || !std::isfinite(roots.x2)) {
-    return std::nullopt;
+}
+
+const ExactDecimal& Discriminant::Exact() const {
+  if (!exact_) exact_ = square_ - product_;
+  return *exact_;
+}
+
+void Discriminant::Approximate(mpfr_ptr out) const {
+  if (!apart_) {
+    Exact().ToBinary(out);
+    return;
   }
-  return roots;
+  // A term below 2^-(p + kGuardBits) of the other is left out: 10^-(0.31p + 1) is below 2^-p.
+  const mpfr_prec_t precision = mpfr_get_prec(out) + kGuardBits;
+  const std::int64_t negligible = precision * 31 / 100 + 1;
+  if (MuchSmaller(product_, square_, negligible)) {
+    square_.ToBinary(out);
+    return;
+  }
+  if (MuchSmaller(square_, product_, negligible)) {
+    product_.ToBinary(out);
+    mpfr_neg(out, out, MPFR_RNDN);
+    return;
+  }
+  // One term is below a tenth of the other, so their difference at most multiplies the relative
+  // error of the terms' approximations by 1.1 / 0.9.
+  BinaryFloat square(precision), product(precision);
+  square_.ToBinary(square);
+  product_.ToBinary(product);
+  mpfr_sub(out, square, product, MPFR_RNDN);
+}
+
+ShownRoots SolveRoots(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                      const Discriminant& delta) {
+  assert(a.Sign() != 0 && delta.Sign() >= 0);
+  const Ingredients ingredients(a, b, c, delta);
+  return {RoundToShownDigits(SquareRoot(ingredients, delta)),
+          RoundToShownDigits(Root(-1, ingredients, a, b, delta)),
+          RoundToShownDigits(Root(1, ingredients, a, b, delta))};
 }
 
 }  // namespace app

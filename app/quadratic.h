@@ -1,35 +1,50 @@
-// The arithmetic of the solve command, kept apart from the window so it can be tested alone.
+// The arithmetic of the solve command on exact decimals, kept apart from the window so it can be
+// tested alone.
 //
-// The textbook formulas lose most of their digits when B² and 4AC nearly cancel, when one root is
-// much smaller than the other, or when B² overflows although the discriminant would not. These
-// routines avoid all three, so the results are within a few units in the last place of the exact
-// values for the given double coefficients.
+// delta is exact. It, √delta and the roots are each rounded from an approximation whose precision
+// grows until every shown digit is proven right, so a perfect square gives exact roots and a
+// double root shows as one. The roots come from the pairing that avoids cancellation: the root
+// without it from the formula, the other from the product of the roots (C / A), so a root much
+// smaller than the other needs no extra precision.
 #pragma once
 
 #include <optional>
 
+#include "app/decimal/correct_rounding.h"
+#include "app/decimal/exact_decimal.h"
+#include "platform/forms/convert.h"
+
 namespace app {
 
-// B² − 4AC, or nothing when it lies beyond the double range. Computed from the exact products
-// (fused multiply-add) on scaled mantissas, so neither cancellation nor an overflowing square
-// spoils it.
-std::optional<double> Discriminant(double a, double b, double c);
+// delta = B² − 4AC, exact. Where its two terms lie orders of ten apart, the larger gives its sign
+// and its approximations, and the exact difference, whose digits span all those orders, is
+// worked out only if a comparison near a halfway point needs it.
+class Discriminant : public RealNumber {
+ public:
+  Discriminant(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c);
 
-// The sign of B² − 4AC (−1, 0 or 1), also where the value itself is too small for a double and
-// reads as 0; 0 for coefficients that are not finite.
-int DiscriminantSign(double a, double b, double c);
+  int Sign() const { return sign_; }
+  const ExactDecimal& Exact() const;
+  void Approximate(mpfr_ptr out) const override;
+  int CompareWith(const ExactDecimal& m) const override { return Compare(Exact(), m); }
 
-struct Roots {
-  double x1 = 0;  // (−B − √delta) / 2A
-  double x2 = 0;  // (−B + √delta) / 2A
+ private:
+  ExactDecimal square_;   // B²
+  ExactDecimal product_;  // 4AC
+  bool apart_;
+  int sign_;
+  mutable std::optional<ExactDecimal> exact_;
 };
 
-// The two real roots, for coefficients whose discriminant the caller found to be ≥ 0; or nothing
-// when A is 0, a coefficient is not finite or a root lies beyond the double range. The
-// coefficients are first scaled by one power of two (which changes no root), so the roots stay
-// accurate when delta itself would overflow or underflow. A discriminant that only rounding at
-// the very bottom of the range made negative counts as 0 (a double root). The root without
-// cancellation comes from the formula, the other one from the product of the roots (C / A).
-std::optional<Roots> SolveRoots(double a, double b, double c);
+// What the solve shows besides delta, each rounded to the shown digits.
+struct ShownRoots {
+  forms::DecimalParts root;  // √delta
+  forms::DecimalParts x1;    // (−B − √delta) / 2A
+  forms::DecimalParts x2;    // (−B + √delta) / 2A
+};
+
+// For A ≠ 0 and the delta of A, B and C, when it is >= 0.
+ShownRoots SolveRoots(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
+                      const Discriminant& delta);
 
 }  // namespace app

@@ -1,11 +1,13 @@
 // The solve command. Every value lives as text in the window's boxes: the command reads the
-// coefficients, checks them, then writes delta and reads it back, so the sign tests see exactly
-// the delta the person sees.
+// coefficients as the exact decimals typed, checks them, then writes delta and reads it back, so
+// the sign tests see exactly the delta the person sees.
 #include <array>
-#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "app/decimal/correct_rounding.h"
+#include "app/decimal/exact_decimal.h"
 #include "app/form1.h"
 #include "app/quadratic.h"
 #include "platform/forms/application.h"
@@ -19,12 +21,15 @@ constexpr const char* kNegativeDelta = "دلتا منفي مي باشد و مع�
 constexpr const char* kDoneWithoutRoots = "پايان عمليات بدون نمايش ريشه ها";
 constexpr const char* kDone = "پايان انجام محاسبات";
 constexpr const char* kNotQuadratic = "A is 0: the equation is not quadratic";
-constexpr const char* kResultOutOfRange = "the results are beyond the range of numbers";
+
+// The range of numbers the calculator takes: a leading digit from 10^-9999 to 10^9999. Within
+// it nothing the solve computes can overflow.
+constexpr std::int64_t kLargestExponent = 9999;
 
 struct Coefficient {
   const char* letter;
   forms::TextBox* box;
-  double value = 0;
+  ExactDecimal value;
 };
 
 // Shows the message and moves the focus to the box it is about.
@@ -44,7 +49,8 @@ void Form1::Solve() {
   auto& text4 = Get<forms::TextBox>("Text4");
   auto& text5 = Get<forms::TextBox>("Text5");
   auto& text6 = Get<forms::TextBox>("Text6");
-  std::array<Coefficient, 3> coefficients{{{"A", &text2}, {"B", &text1}, {"C", &text3}}};
+  std::array<Coefficient, 3> coefficients{
+      {{"A", &text2, {}}, {"B", &text1, {}}, {"C", &text3, {}}}};
 
   // Only a text of no characters is empty; a blank counts as filled.
   for (const Coefficient& k : coefficients) {
@@ -54,49 +60,39 @@ void Form1::Solve() {
     }
   }
   for (Coefficient& k : coefficients) {
-    switch (forms::ParseNumber(k.box->Text(), &k.value)) {
-      case forms::NumberParse::Ok:
-        break;
-      case forms::NumberParse::NotANumber:
-        Reject(*k.box, std::string(k.letter) + " is not a number");
-        return;
-      case forms::NumberParse::OutOfRange:
-        Reject(*k.box, std::string(k.letter) + " is beyond the range of numbers");
-        return;
+    std::optional<ExactDecimal> value = ExactDecimal::FromText(k.box->Text());
+    if (!value) {
+      Reject(*k.box, std::string(k.letter) + " is not a number");
+      return;
     }
+    const std::int64_t exponent = value->LeadingExponent();
+    if (exponent > kLargestExponent || exponent < -kLargestExponent) {
+      Reject(*k.box, std::string(k.letter) + " is beyond the range of numbers");
+      return;
+    }
+    k.value = std::move(*value);
   }
-  const double a = coefficients[0].value;
-  const double b = coefficients[1].value;
-  const double c = coefficients[2].value;
-  if (a == 0) {
+  const ExactDecimal& a = coefficients[0].value;
+  const ExactDecimal& b = coefficients[1].value;
+  const ExactDecimal& c = coefficients[2].value;
+  if (a.Sign() == 0) {
     Reject(text2, kNotQuadratic);
     return;
   }
 
-  // Everything that can fail is computed before the first box is written. A delta too small for
-  // a double would read back as 0 and lose its sign: a double root shown for two roots, or roots
-  // shown where there are none. It is beyond the range of numbers as much as a huge one.
-  const std::optional<double> delta = Discriminant(a, b, c);
-  const bool deltaUnderflows = delta && *delta == 0 && DiscriminantSign(a, b, c) != 0;
-  std::optional<Roots> roots;
-  if (delta && *delta >= 0 && !deltaUnderflows) {
-    roots = SolveRoots(a, b, c);
-  }
-  if (!delta || deltaUnderflows || (*delta >= 0 && !roots)) {
-    forms::MsgBox(kResultOutOfRange);
-    return;
-  }
-
-  text8.SetText(forms::NumberToText(*delta));
-  const double shown = forms::TextToNumber(text8.Text());
+  const Discriminant delta(a, b, c);
+  text8.SetText(forms::DecimalText(RoundToShownDigits(delta)));
+  // Rounding keeps the sign, and only an exact 0 is written as 0.
+  const int shown = ExactDecimal::FromText(text8.Text()).value().Sign();
   if (shown < 0) {
     forms::MsgBox(kNegativeDelta);
     text6.SetText(kDoneWithoutRoots);
     return;
   }
-  text7.SetText(forms::NumberToText(std::sqrt(*delta)));
-  text4.SetText(forms::NumberToText(roots->x1));
-  text5.SetText(forms::NumberToText(roots->x2));
+  const ShownRoots roots = SolveRoots(a, b, c, delta);
+  text7.SetText(forms::DecimalText(roots.root));
+  text4.SetText(forms::DecimalText(roots.x1));
+  text5.SetText(forms::DecimalText(roots.x2));
   if (shown > 0) {
     text6.SetText(kDone);
   }

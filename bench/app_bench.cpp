@@ -1,10 +1,17 @@
-// The calculator's own timings: the window from nothing to its first composed frame, and a click
-// on the solve button to the results in the boxes.
+// The calculator's own timings: the window from nothing to its first composed frame, a click on
+// the solve button to the results in the boxes, the exact arithmetic alone, and a coefficient of
+// 100,000 digits typed and solved.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "app/cli/headless_solve.h"
+#include "app/decimal/correct_rounding.h"
+#include "app/decimal/exact_decimal.h"
 #include "app/form1.h"
+#include "app/quadratic.h"
 #include "platform/display/headless/headless_display.h"
+#include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
 
 namespace {
@@ -24,19 +31,24 @@ void StartupToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
+// Clicks into the box, selects all it holds and types `text` over it.
+void Retype(app::Form1& form, display::headless::HeadlessDisplay& screen, const char* name,
+            const std::string& text) {
+  app::ClickControl(form, screen, form.Get<forms::Control>(name));
+  screen.TapKey(forms::kKeyA, forms::kCtrlMask);
+  screen.TypeText(text);
+  screen.Process();
+}
+
 void SolveClick(benchmark::State& state) {
   display::headless::HeadlessDisplay screen;
   screen.Attach();
   app::Form1 form;
   form.Show();
   screen.Process();
-  const std::pair<const char*, const char*> inputs[] = {
-      {"Text2", "1"}, {"Text1", "-3"}, {"Text3", "2"}};
-  for (const auto& [name, value] : inputs) {
-    app::ClickControl(form, screen, form.Get<forms::Control>(name));
-    screen.TypeText(value);
-    screen.Process();
-  }
+  Retype(form, screen, "Text2", "1");
+  Retype(form, screen, "Text1", "-3");
+  Retype(form, screen, "Text3", "2");
   const forms::Control& solve = form.Get<forms::Control>("VemoXPButton1");
   const auto& x2 = form.Get<forms::TextBox>("Text5");
   for (auto _ : state) {
@@ -48,5 +60,77 @@ void SolveClick(benchmark::State& state) {
   }
 }
 BENCHMARK(SolveClick)->Unit(benchmark::kMicrosecond);
+
+// The decimal cases of the solve tests: the texts typed in, to delta, √delta, X1 and X2 as text.
+struct Equation {
+  const char* name;
+  const char* a;
+  const char* b;
+  const char* c;
+};
+constexpr Equation kEquations[] = {
+    {"PerfectSquare", "3", "-2.4", "0.48"},
+    {"PerfectSquareSmall", "1", "0.2", "0.01"},
+    {"RationalRoots", "0.1", "0.3", "0.2"},
+    {"SquareRootOfTwo", "1", "0", "-2"},
+    {"TinyPositiveDelta", "1", "2", "0.9999999999999999"},
+    {"TinyNegativeDelta", "1", "2", "1.0000000000000001"},
+    {"TwentyDigits", "12345678901234567890", "-98765432109876543210", "11111111111111111111"},
+    {"BelowTheDoubles", "1e-200", "2e-200", "-3e-200"},
+    {"FarApart", "4.149515568880993e+180", "0.5", "-2.409919865102884e-181"},
+    {"BeyondTheDoubles", "1e200", "-3e200", "2e200"},
+    {"NoRealRoot", "1e300", "1e300", "1e300"},
+    {"PersianDigits", "۳", "-۲٫۴", "۰٫۴۸"},
+    {"EdgeOfTheRange", "1e-9999", "1e9999", "1"},
+    {"ExactTie", "1", "-3.000000000000005", "2.00000000000001"},
+};
+
+void SolveExact(benchmark::State& state, const Equation& e) {
+  std::string shown;
+  for (auto _ : state) {
+    const app::ExactDecimal a = app::ExactDecimal::FromText(e.a).value();
+    const app::ExactDecimal b = app::ExactDecimal::FromText(e.b).value();
+    const app::ExactDecimal c = app::ExactDecimal::FromText(e.c).value();
+    const app::Discriminant delta(a, b, c);
+    shown = forms::DecimalText(app::RoundToShownDigits(delta));
+    if (delta.Sign() >= 0) {
+      const app::ShownRoots roots = app::SolveRoots(a, b, c, delta);
+      shown += forms::DecimalText(roots.root) + forms::DecimalText(roots.x1) +
+               forms::DecimalText(roots.x2);
+    }
+    benchmark::DoNotOptimize(shown.data());
+  }
+}
+
+const bool kSolveExactRegistered = [] {
+  for (const Equation& e : kEquations) {
+    benchmark::RegisterBenchmark((std::string("SolveExact/") + e.name).c_str(), SolveExact, e)
+        ->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
+// A = 1 + 10^-99999 typed digit by digit, as a person (or a paste-happy one) would: the roots of
+// Ax² − 3x + 2 still show as 1 and 2.
+void SolveHugeDigits(benchmark::State& state) {
+  display::headless::HeadlessDisplay screen;
+  screen.Attach();
+  app::Form1 form;
+  form.Show();
+  screen.Process();
+  const std::string a = "1." + std::string(99998, '0') + "1";
+  Retype(form, screen, "Text1", "-3");
+  Retype(form, screen, "Text3", "2");
+  const forms::Control& solve = form.Get<forms::Control>("VemoXPButton1");
+  for (auto _ : state) {
+    Retype(form, screen, "Text2", a);
+    app::ClickControl(form, screen, solve);
+  }
+  if (form.Get<forms::TextBox>("Text4").Text() != "1" ||
+      form.Get<forms::TextBox>("Text5").Text() != "2") {
+    state.SkipWithError("the click did not solve");
+  }
+}
+BENCHMARK(SolveHugeDigits)->Unit(benchmark::kMillisecond);
 
 }  // namespace
