@@ -12,6 +12,7 @@
 #include "button/codes.h"
 #include "button/paint/palette.h"
 #include "button/props/image_list.h"
+#include "button/props/property_table.h"
 #include "platform/forms/event.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/user_control.h"
@@ -137,6 +138,7 @@ class VemoXPButton : public forms::UserControl {
 
  private:
   friend class ButtonPaintContext;
+  friend class MemberTable;
 
   // The single redraw entry: the up look (normal or hover) or the pressed one.
   void DrawButton(PaintState state, RepaintPolicy policy);
@@ -156,6 +158,8 @@ class VemoXPButton : public forms::UserControl {
   bool IsMouseOver() const;
   void OnOverTimer();
   bool DesignMode() const;
+  // Tells the host of a change by the member's change name.
+  void Notify(Member member);
 
   ButtonState s_;
   forms::Timer overTimer_;

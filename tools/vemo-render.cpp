@@ -8,13 +8,12 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <iostream>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/error.h"
@@ -90,76 +89,55 @@ forms::PicturePtr ParsePicture(const std::string& text) {
   return forms::LoadPicture(text);
 }
 
-std::string Text(const std::string& text) {
-  return text;
+// NAME or NAME,SIZE: a new font object to replace the control's.
+forms::FontPtr ParseFont(const VemoXPButton& b, const std::string& text) {
+  const std::size_t comma = text.find(',');
+  float size = b.Font() ? b.Font()->Size() : 8.25f;
+  if (comma != std::string::npos) {
+    try {
+      size = std::stof(text.substr(comma + 1));
+    } catch (const std::exception&) {
+      throw UsageError(fmt::format("not a font size: {}", text.substr(comma + 1)));
+    }
+  }
+  return forms::Font::Create(text.substr(0, comma), size);
 }
 
-using Setter = std::function<void(VemoXPButton&, const std::string&)>;
-
-// A property write fed by the parser of its value's type.
-template <typename T>
-Setter Write(void (VemoXPButton::*write)(T), T (*parse)(const std::string&)) {
-  return [write, parse](VemoXPButton& b, const std::string& v) { (b.*write)(parse(v)); };
+// The text of a --set as a value of the property's kind.
+vemo::Value ParseValue(const VemoXPButton& b, vemo::ValueKind kind, const std::string& text) {
+  switch (kind) {
+    case vemo::ValueKind::Int32:
+      return std::int64_t{ParseInt32(text)};
+    case vemo::ValueKind::Int16:
+      return std::int64_t{ParseInt16(text)};
+    case vemo::ValueKind::Bool:
+      return ParseBool(text);
+    case vemo::ValueKind::Color:
+      return forms::Color{ParseColor(text)};
+    case vemo::ValueKind::Text:
+      return text;
+    case vemo::ValueKind::Font:
+      return ParseFont(b, text);
+    case vemo::ValueKind::Picture:
+      return ParsePicture(text);
+    case vemo::ValueKind::None:
+      break;
+  }
+  throw UsageError(fmt::format("no value to give: {}", text));
 }
 
-// Every writable property by name (matched without regard to case).
-const std::map<std::string, Setter>& Setters() {
-  static const std::map<std::string, Setter> setters = {
-      {"backcolor", Write(&VemoXPButton::SetBackColor, ParseColor)},
-      {"backover", Write(&VemoXPButton::SetBackOver, ParseColor)},
-      {"forecolor", Write(&VemoXPButton::SetForeColor, ParseColor)},
-      {"foreover", Write(&VemoXPButton::SetForeOver, ParseColor)},
-      {"maskcolor", Write(&VemoXPButton::SetMaskColor, ParseColor)},
-      {"buttontype", Write(&VemoXPButton::SetButtonType, ParseInt32)},
-      {"caption", Write(&VemoXPButton::SetCaption, Text)},
-      {"enabled", Write(&VemoXPButton::SetEnabled, ParseBool)},
-      {"font",
-       [](VemoXPButton& b, const std::string& v) {
-         // NAME or NAME,SIZE: a new font object replaces the control's.
-         const std::size_t comma = v.find(',');
-         float size = b.Font() ? b.Font()->Size() : 8.25f;
-         if (comma != std::string::npos) {
-           try {
-             size = std::stof(v.substr(comma + 1));
-           } catch (const std::exception&) {
-             throw UsageError(fmt::format("not a font size: {}", v.substr(comma + 1)));
-           }
-         }
-         b.SetFont(forms::Font::Create(v.substr(0, comma), size));
-       }},
-      {"fontbold", Write(&VemoXPButton::SetFontBold, ParseBool)},
-      {"fontitalic", Write(&VemoXPButton::SetFontItalic, ParseBool)},
-      {"fontunderline", Write(&VemoXPButton::SetFontUnderline, ParseBool)},
-      {"fontsize", Write(&VemoXPButton::SetFontSize, ParseInt16)},
-      {"fontname", Write(&VemoXPButton::SetFontName, Text)},
-      {"colorscheme", Write(&VemoXPButton::SetColorScheme, ParseInt32)},
-      {"showfocusrect", Write(&VemoXPButton::SetShowFocusRect, ParseBool)},
-      {"mousepointer", Write(&VemoXPButton::SetMousePointer, ParseInt32)},
-      {"mouseicon", Write(&VemoXPButton::SetMouseIcon, ParsePicture)},
-      {"softbevel", Write(&VemoXPButton::SetSoftBevel, ParseBool)},
-      {"picturenormal", Write(&VemoXPButton::SetPictureNormal, ParsePicture)},
-      {"pictureover", Write(&VemoXPButton::SetPictureOver, ParsePicture)},
-      {"pictureposition", Write(&VemoXPButton::SetPicturePosition, ParseInt32)},
-      {"usemaskcolor", Write(&VemoXPButton::SetUseMaskColor, ParseBool)},
-      {"usegreyscale", Write(&VemoXPButton::SetUseGreyscale, ParseBool)},
-      {"specialeffect", Write(&VemoXPButton::SetSpecialEffect, ParseInt32)},
-      {"checkboxbehaviour", Write(&VemoXPButton::SetCheckBoxBehaviour, ParseBool)},
-      {"value", Write(&VemoXPButton::SetValue, ParseBool)},
-  };
-  return setters;
-}
-
+// NAME=VALUE through the property's own write (names match without regard to case).
 void Apply(VemoXPButton& button, const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) {
     throw UsageError(fmt::format("--set wants NAME=VALUE, got: {}", assignment));
   }
   const std::string name = assignment.substr(0, eq);
-  const auto it = Setters().find(Lower(name));
-  if (it == Setters().end()) {
+  const vemo::MemberRow* row = vemo::FindMember(name);
+  if (row == nullptr || row->set == nullptr) {
     throw UsageError(fmt::format("no writable property named {}", name));
   }
-  it->second(button, assignment.substr(eq + 1));
+  row->set(button, ParseValue(button, row->kind, assignment.substr(eq + 1)));
 }
 
 std::string Hex(std::uint32_t color) {

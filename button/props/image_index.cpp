@@ -1,4 +1,5 @@
 // ImageIndex: the normal picture taken from the image list by number.
+#include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
 
@@ -6,7 +7,7 @@ namespace vemo {
 
 void VemoXPButton::SetImageIndex(std::int16_t newImageIndex) {
   s_.imageIndex = newImageIndex;
-  PropertyChanged("ImageIndex");
+  Notify(Member::ImageIndex);
   if (!imageList_) throw forms::RuntimeError(forms::kErrObjectNotSet, "IMG");
   // Index 0 or below keeps the picture there is; one beyond the list is refused rather than
   // replaced by some other image.
@@ -20,7 +21,7 @@ void VemoXPButton::SetImageIndex(std::int16_t newImageIndex) {
   CalcPictureSize();
   CalcRects();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("PICN");
+  Notify(Member::PictureNormal);
 }
 
 }  // namespace vemo

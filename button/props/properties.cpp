@@ -7,10 +7,15 @@
 
 #include "button/button_type.h"
 #include "button/paint/rounding.h"
+#include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
 
 namespace vemo {
+
+void VemoXPButton::Notify(Member member) {
+  PropertyChanged(MemberOf(member).changeName);
+}
 
 void VemoXPButton::SetBackColor(std::uint32_t theCol) {
   s_.backColor = theCol;
@@ -18,14 +23,14 @@ void VemoXPButton::SetBackColor(std::uint32_t theCol) {
   if (DesignMode()) s_.backOver = theCol;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("BCOL");
+  Notify(Member::BackColor);
 }
 
 void VemoXPButton::SetBackOver(std::uint32_t theCol) {
   s_.backOver = theCol;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("BCOLO");
+  Notify(Member::BackOver);
 }
 
 void VemoXPButton::SetForeColor(std::uint32_t theCol) {
@@ -33,21 +38,21 @@ void VemoXPButton::SetForeColor(std::uint32_t theCol) {
   if (DesignMode()) s_.foreOver = theCol;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("FCOL");
+  Notify(Member::ForeColor);
 }
 
 void VemoXPButton::SetForeOver(std::uint32_t theCol) {
   s_.foreOver = theCol;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("FCOLO");
+  Notify(Member::ForeOver);
 }
 
 void VemoXPButton::SetMaskColor(std::uint32_t theCol) {
   s_.maskColor = theCol;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("MCOL");
+  Notify(Member::MaskColor);
 }
 
 void VemoXPButton::SetButtonType(std::int32_t newValue) {
@@ -60,7 +65,7 @@ void VemoXPButton::SetButtonType(std::int32_t newValue) {
   }
   // Insets, layout, shape and paint all depend on the type: as if the host had resized us.
   VemoXPButton::OnResize();
-  PropertyChanged("BTYPE");
+  Notify(Member::ButtonType);
 }
 
 void VemoXPButton::SetCaption(std::string newValue) {
@@ -68,21 +73,21 @@ void VemoXPButton::SetCaption(std::string newValue) {
   SetAccessKeys();
   CalcRects();
   DrawButton(PaintState::Up, RepaintPolicy::Force);
-  PropertyChanged("TX");
+  Notify(Member::Caption);
 }
 
 void VemoXPButton::SetEnabled(bool newValue) {
   s_.enabled = newValue;
   DrawButton(PaintState::Up, RepaintPolicy::Force);
   SetSurfaceEnabled(newValue);
-  PropertyChanged("ENAB");
+  Notify(Member::Enabled);
 }
 
 void VemoXPButton::SetFont(forms::FontPtr newFont) {
   SetSurfaceFont(std::move(newFont));
   CalcRects();
   DrawButton(PaintState::Up, RepaintPolicy::Force);
-  PropertyChanged("FONT");
+  Notify(Member::Font);
 }
 
 bool VemoXPButton::FontBold() const {
@@ -140,13 +145,13 @@ void VemoXPButton::SetColorScheme(std::int32_t newValue) {
   s_.colorScheme = newValue;
   SetColors();
   DrawButton(PaintState::Up, RepaintPolicy::Force);
-  PropertyChanged("COLTYPE");
+  Notify(Member::ColorScheme);
 }
 
 void VemoXPButton::SetShowFocusRect(bool newValue) {
   s_.showFocusRect = newValue;
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("FOCUSR");
+  Notify(Member::ShowFocusRect);
 }
 
 void VemoXPButton::SetMousePointer(std::int32_t newPointer) {
@@ -155,7 +160,7 @@ void VemoXPButton::SetMousePointer(std::int32_t newPointer) {
     throw forms::RuntimeError(forms::kErrOverflow, "MousePointer");
   }
   SetSurfaceMousePointer(static_cast<std::int16_t>(newPointer));
-  PropertyChanged("MPTR");
+  Notify(Member::MousePointer);
 }
 
 void VemoXPButton::SetMouseIcon(forms::PicturePtr newIcon) {
@@ -164,14 +169,14 @@ void VemoXPButton::SetMouseIcon(forms::PicturePtr newIcon) {
     SetSurfaceMouseIcon(std::move(newIcon));
   } catch (const std::exception&) {
   }
-  PropertyChanged("MICON");
+  Notify(Member::MouseIcon);
 }
 
 void VemoXPButton::SetSoftBevel(bool newValue) {
   s_.softBevel = newValue;
   SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("SOFT");
+  Notify(Member::SoftBevel);
 }
 
 void VemoXPButton::SetPictureNormal(forms::PicturePtr newPic) {
@@ -179,18 +184,18 @@ void VemoXPButton::SetPictureNormal(forms::PicturePtr newPic) {
   CalcPictureSize();
   CalcRects();
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("PICN");
+  Notify(Member::PictureNormal);
 }
 
 void VemoXPButton::SetPictureOver(forms::PicturePtr newPic) {
   s_.pictureOver = std::move(newPic);
   if (s_.isOver) DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("PICO");
+  Notify(Member::PictureOver);
 }
 
 void VemoXPButton::SetPicturePosition(std::int32_t newPicPos) {
   s_.picturePosition = newPicPos;
-  PropertyChanged("PICPOS");
+  Notify(Member::PicturePosition);
   CalcRects();
   DrawButton(LastState(), RepaintPolicy::Force);
 }
@@ -198,31 +203,31 @@ void VemoXPButton::SetPicturePosition(std::int32_t newPicPos) {
 void VemoXPButton::SetUseMaskColor(bool newValue) {
   s_.useMaskColor = newValue;
   if (s_.pictureNormal) DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("UMCOL");
+  Notify(Member::UseMaskColor);
 }
 
 void VemoXPButton::SetUseGreyscale(bool newValue) {
   s_.useGreyscale = newValue;
   if (s_.pictureNormal) DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("NGREY");
+  Notify(Member::UseGreyscale);
 }
 
 void VemoXPButton::SetSpecialEffect(std::int32_t newValue) {
   s_.specialEffect = newValue;
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("FX");
+  Notify(Member::SpecialEffect);
 }
 
 void VemoXPButton::SetCheckBoxBehaviour(bool newValue) {
   s_.checkBoxBehaviour = newValue;
   DrawButton(LastState(), RepaintPolicy::Force);
-  PropertyChanged("CHECK");
+  Notify(Member::CheckBoxBehaviour);
 }
 
 void VemoXPButton::SetValue(bool newValue) {
   s_.value = newValue;
   if (s_.checkBoxBehaviour) DrawButton(PaintState::Up, RepaintPolicy::Force);
-  PropertyChanged("VALUE");
+  Notify(Member::Value);
 }
 
 }  // namespace vemo

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "button/props/property_info.h"
+#include "button/props/property_table.h"
 #include "platform/forms/error.h"
 #include "tests/button/button_fixture.h"
 
@@ -157,31 +157,66 @@ TEST_F(PropertiesTest, ReadOnlyMembers) {
   EXPECT_NE(b.HWnd(), 0u);
 }
 
-TEST(MemberTable, InterfaceOrderCategoriesAndIdentities) {
-  Names names;
-  for (const MemberInfo& m : ButtonMembers()) names.emplace_back(m.name);
-  EXPECT_EQ(
-      names,
-      (Names{
-          "BackColor",     "BackOver",          "ForeColor",       "ForeOver",     "MaskColor",
-          "ButtonType",    "Caption",           "Enabled",         "Font",         "FontBold",
-          "FontItalic",    "FontUnderline",     "FontSize",        "FontName",     "ColorScheme",
-          "ShowFocusRect", "MousePointer",      "MouseIcon",       "hWnd",         "SoftBevel",
-          "PictureNormal", "PictureOver",       "PicturePosition", "UseMaskColor", "UseGreyscale",
-          "SpecialEffect", "CheckBoxBehaviour", "Value",           "Version",      "DisableRefresh",
-          "Refresh",       "ImageIndex"}));
-  const auto find = [](std::string_view name) {
-    for (const MemberInfo& m : ButtonMembers())
-      if (m.name == name) return m;
-    return MemberInfo{};
-  };
-  EXPECT_EQ(find("Caption").dispId, 0);
-  EXPECT_EQ(find("Caption").category, ";Text");
-  EXPECT_EQ(find("Enabled").category, ";Behavior");
-  EXPECT_EQ(find("PicturePosition").category, ";Position");
-  EXPECT_EQ(find("Font").dispId, -512);
-  EXPECT_EQ(find("hWnd").dispId, -515);
-  EXPECT_EQ(find("PictureOver").changeName, "PICO");
+TEST_F(PropertiesTest, EveryRowWritesReadsAndNotifiesAsItsProperty) {
+  VemoXPButton& b = Host();
+  const forms::PicturePtr picture = BlankPicture();
+  gdi::ICONINFO info;
+  info.hbmColor = gdi::CreateBitmap(4, 4, 1, 32, nullptr);
+  const forms::PicturePtr icon = forms::Picture::FromIcon(gdi::CreateIconIndirect(&info));
+  gdi::DeleteObject(info.hbmColor);
+  const forms::FontPtr font = forms::Font::Create("Tahoma", 9);
+  for (const MemberRow& row : ButtonMembers()) {
+    if (row.set == nullptr || row.id == Member::ImageIndex) continue;  // no image list here
+    std::string lower(row.name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    ASSERT_EQ(FindMember(lower), &row) << row.name << ": found by name, in any case";
+    Value value;
+    switch (row.kind) {
+      case ValueKind::Int32:
+      case ValueKind::Int16:
+        value = std::int64_t{3};
+        break;
+      case ValueKind::Bool:
+        value = !std::get<bool>(row.get(b));
+        break;
+      case ValueKind::Color:
+        value = forms::Color{0x123456};
+        break;
+      case ValueKind::Text:
+        value = std::string("Abc");
+        break;
+      case ValueKind::Font:
+        value = font;
+        break;
+      case ValueKind::Picture:
+        value = row.id == Member::MouseIcon ? icon : picture;
+        break;
+      case ValueKind::None:
+        FAIL() << row.name;
+    }
+    TakeChanges();
+    row.set(b, value);
+    EXPECT_EQ(row.get(b), value) << row.name;
+    EXPECT_EQ(TakeChanges(), row.changeName.empty() ? Names{} : Names{std::string(row.changeName)})
+        << row.name;
+  }
+}
+
+TEST(MemberTable, TheHostsIdentitiesCategoriesAndKeys) {
+  EXPECT_EQ(MemberOf(Member::Caption).dispId, 0) << "the default property";
+  EXPECT_EQ(MemberOf(Member::BackColor).dispId, -501);
+  EXPECT_EQ(MemberOf(Member::ForeColor).dispId, -513);
+  EXPECT_EQ(MemberOf(Member::Enabled).dispId, -514);
+  EXPECT_EQ(MemberOf(Member::Font).dispId, -512);
+  EXPECT_EQ(MemberOf(Member::hWnd).dispId, -515);
+  EXPECT_EQ(MemberOf(Member::Caption).category, ";Text");
+  EXPECT_EQ(MemberOf(Member::Enabled).category, ";Behavior");
+  EXPECT_EQ(MemberOf(Member::PicturePosition).category, ";Position");
+  EXPECT_EQ(MemberOf(Member::PictureOver).changeName, "PICO");
+  EXPECT_EQ(MemberOf(Member::PictureOver).key, "PICH");
+  EXPECT_EQ(FindMember("HAND"), nullptr) << "a persisted field, not a property";
+  EXPECT_EQ(FindMember(""), nullptr);
+  EXPECT_EQ(PersistedMembers().size(), 24u);
   EXPECT_EQ(ButtonEvents().size(), 9u);
   EXPECT_EQ(ButtonEvents()[8], "MOUSEOUT");
 }
