@@ -1,7 +1,6 @@
 #include "app/form1.h"
 
-#include <nlohmann/json.hpp>
-
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,7 +8,6 @@
 #include "button/vemo_xp_button.h"
 #include "platform/forms/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/file_io.h"
 #include "platform/forms/form_file.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/window.h"
@@ -20,44 +18,11 @@ namespace {
 // The drag works in twips with this fixed factor, whatever the screen's own ratio is.
 constexpr int kDragTwipsPerPixel = 15;
 
-// Loads the layout; its pictures come from `folder` (empty: nowhere) and, for a name not found
-// there, from the pictures built into the program, so a copy of the form file edited elsewhere
-// still has its background and icon.
-void LoadLayout(forms::Form& form, std::string_view text, const std::filesystem::path& folder,
-                std::string_view label) {
-  nlohmann::json layout = nlohmann::json::parse(text, nullptr, false);
-  if (!layout.is_object() || !layout.contains("form") || !layout["form"].is_object()) {
-    forms::LoadFormFromText(form, text, folder, label);  // raises the loader's own error
-    return;
-  }
-  nlohmann::json& header = layout["form"];
-  std::string builtIn[2];
-  const char* const keys[2] = {"picture", "icon"};
-  for (int i = 0; i < 2; ++i) {
-    const auto it = header.find(keys[i]);
-    if (it == header.end() || !it->is_string()) {
-      continue;
-    }
-    const std::string name = it->get<std::string>();
-    std::error_code error;
-    const bool beside = !folder.empty() && std::filesystem::exists(folder / name, error);
-    if (!beside && !EmbeddedResource(name).empty()) {
-      builtIn[i] = name;
-      header.erase(it);
-    }
-  }
-  forms::LoadFormFromText(form, layout.dump(), folder, label);
-  if (!builtIn[0].empty()) {
-    form.SetPicture(forms::LoadPictureFromMemory(EmbeddedResource(builtIn[0]), builtIn[0]));
-  }
-  if (!builtIn[1].empty()) {
-    form.SetIcon(forms::LoadPictureFromMemory(EmbeddedResource(builtIn[1]), builtIn[1]));
-  }
-}
-
-void LoadFile(forms::Form& form, const std::filesystem::path& path) {
-  LoadLayout(form, forms::ReadFile(path, forms::kMaxFormFileBytes, "a form file"),
-             path.parent_path().empty() ? "." : path.parent_path(), path.string());
+// The pictures built into the program, by the names form files give them; so a copy of the form
+// file edited elsewhere still has its background and icon.
+forms::PicturePtr BuiltInPicture(std::string_view name) {
+  const std::span<const std::uint8_t> bytes = EmbeddedResource(name);
+  return bytes.empty() ? nullptr : forms::LoadPictureFromMemory(bytes, name);
 }
 
 vemo::VemoXPButton& ButtonNamed(const forms::Form& form, std::string_view name) {
@@ -76,10 +41,10 @@ Form1::Form1(const std::filesystem::path& formFile) : forms::Form("Form1") {
   vemo::RegisterVemoXPButton();
   if (formFile.empty()) {
     const auto bytes = EmbeddedResource("form1.json");
-    LoadLayout(*this, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}, {},
-               "form1.json (built in)");
+    forms::LoadFormFromText(*this, {reinterpret_cast<const char*>(bytes.data()), bytes.size()},
+                            "form1.json (built in)", BuiltInPicture);
   } else {
-    LoadFile(*this, formFile);
+    forms::LoadForm(*this, formFile, BuiltInPicture);
   }
   ConnectHandlers();
 }

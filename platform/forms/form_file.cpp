@@ -129,7 +129,7 @@ void ReadCommon(Entry& e, Control& control) {
   if (auto v = e.Text("toolTipText")) control.SetToolTipText(*v);
 }
 
-void LoadInto(Form& form, const Json& root, const std::filesystem::path& folder,
+void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pictures,
               const std::string& file) {
   const Where formWhere{file, ""};
   if (!root.is_object()) Fail(formWhere, "(top)", "the file must hold a JSON object");
@@ -155,8 +155,8 @@ void LoadInto(Form& form, const Json& root, const std::filesystem::path& folder,
     if (auto v = e.Colour("foreColor")) form.SetForeColor(*v);
     if (FontPtr f = e.FontValue("font")) form.SetFont(f);
     if (const Json* v = e.Get("picture"))
-      form.SetPicture(LoadPictureAt(folder, *v, formWhere, "picture"));
-    if (const Json* v = e.Get("icon")) form.SetIcon(LoadPictureAt(folder, *v, formWhere, "icon"));
+      form.SetPicture(LoadPictureAt(pictures, *v, formWhere, "picture"));
+    if (const Json* v = e.Get("icon")) form.SetIcon(LoadPictureAt(pictures, *v, formWhere, "icon"));
     if (auto v = e.Integer("windowState")) {
       if (*v != 0 && *v != 1)
         Fail(formWhere, "windowState", "0 (normal) or 1 (minimised) is expected");
@@ -207,7 +207,7 @@ void LoadInto(Form& form, const Json& root, const std::filesystem::path& folder,
       if (props != nullptr) {
         if (!props->is_object()) Fail(where, "properties", "an object is expected");
         for (const auto& [key, value] : props->items()) {
-          bag.Set(key, ParseValue(folder, value, where, key));
+          bag.Set(key, ParseValue(pictures, value, where, key));
         }
       }
       UserControlSite& site = form.AddUserControl(where.control, kind, std::move(object),
@@ -228,11 +228,8 @@ void LoadInto(Form& form, const Json& root, const std::filesystem::path& folder,
   }
 }
 
-}  // namespace
-
-void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::path& folder,
-                      std::string_view fileLabel) {
-  const std::string file(fileLabel);
+void LoadFromText(Form& form, std::string_view json, const formfile::PictureSources& pictures,
+                  const std::string& file) {
   Json root;
   try {
     root = Json::parse(json);
@@ -240,16 +237,24 @@ void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::
     throw RuntimeError(kErrFormFile, fmt::format("{}: not valid JSON: {}", file, error.what()));
   }
   try {
-    LoadInto(form, root, folder, file);
+    LoadInto(form, root, pictures, file);
   } catch (...) {
     form.RemoveAllControls();
     throw;
   }
 }
 
-void LoadForm(Form& form, const std::filesystem::path& path) {
-  LoadFormFromText(form, ReadFile(path, kMaxFormFileBytes, "a form file"),
-                   path.parent_path().empty() ? "." : path.parent_path(), path.string());
+}  // namespace
+
+void LoadFormFromText(Form& form, std::string_view json, std::string_view fileLabel,
+                      const PictureResolver& builtIn) {
+  LoadFromText(form, json, {{}, builtIn}, std::string(fileLabel));
+}
+
+void LoadForm(Form& form, const std::filesystem::path& path, const PictureResolver& builtIn) {
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  LoadFromText(form, ReadFile(path, kMaxFormFileBytes, "a form file"), {folder, builtIn},
+               path.string());
 }
 
 void SaveForm(Form& form, const std::filesystem::path& path) {

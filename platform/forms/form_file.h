@@ -20,12 +20,14 @@
 //   VALUE:  an integer, a string, true/false, { "color": COLOUR }, { "font": FONT } or
 //           { "picture": "relative/path.png" }.
 //
-// Pictures are paths relative to the form file's folder; a path that leaves the folder is
-// refused. Keys this runtime does not know are kept and written back on save.
+// Pictures are paths relative to the form file's folder (or names a picture resolver knows); a
+// path that leaves the folder is refused. Keys this runtime does not know are kept and written back
+// on save.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -36,13 +38,19 @@ namespace forms {
 // The largest form file the loader reads.
 inline constexpr std::uint64_t kMaxFormFileBytes = std::uint64_t{16} << 20;
 
-// Fills `form` (which has no controls yet) from the file. A malformed file raises 31037 with
-// one message naming the file, the control and the key; a control whose stored properties fail
-// to load fails the whole load, and the form is left without controls.
-void LoadForm(Form& form, const std::filesystem::path& path);
-// The same from text in memory; pictures are looked up under `folder`.
-void LoadFormFromText(Form& form, std::string_view json, const std::filesystem::path& folder,
-                      std::string_view fileLabel);
+// Where the pictures a form file names come from, after the form file's own folder: the
+// resolver returns the picture of a name, or null for a name it does not have (pictures built
+// into a program, say).
+using PictureResolver = std::function<PicturePtr(std::string_view name)>;
+
+// Fills `form` (which has no controls yet) from the file. Each picture it names is looked up in
+// the file's folder first, then given to `builtIn`. A malformed file raises 31037 with one
+// message naming the file, the control and the key; a control whose stored properties fail to
+// load fails the whole load, and the form is left without controls.
+void LoadForm(Form& form, const std::filesystem::path& path, const PictureResolver& builtIn = {});
+// The same from text in memory, which has no folder: its pictures come from `builtIn` alone.
+void LoadFormFromText(Form& form, std::string_view json, std::string_view fileLabel,
+                      const PictureResolver& builtIn);
 // Writes the form and every user control's OnWriteProperties to `path` (as WriteOutputFile
 // does: the old file stays whole until the new one is). Raises 75 naming the file and why when
 // it cannot be written and 31037 when a picture lies outside the form file's folder.

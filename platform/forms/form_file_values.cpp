@@ -35,16 +35,27 @@ std::filesystem::path InsideFolder(const std::filesystem::path& folder, const st
 
 }  // namespace
 
-PicturePtr LoadPictureAt(const std::filesystem::path& folder, const Json& value, const Where& where,
+PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const Where& where,
                          std::string_view key) {
   if (!value.is_string()) Fail(where, key, "a picture is a path (text)");
   const std::string relative = value.get<std::string>();
-  const std::filesystem::path full = InsideFolder(folder, relative, where, key);
   try {
-    PicturePtr picture = LoadPicture(full);
-    picture->SetSourcePath(full);
-    return picture;
+    if (!sources.folder.empty()) {
+      const std::filesystem::path full = InsideFolder(sources.folder, relative, where, key);
+      std::error_code ec;
+      // Beside the form file first; a picture missing there may be one built in.
+      if (std::filesystem::exists(full, ec) || !sources.builtIn) {
+        PicturePtr picture = LoadPicture(full);
+        picture->SetSourcePath(full);
+        return picture;
+      }
+    }
+    if (sources.builtIn) {
+      if (PicturePtr picture = sources.builtIn(relative)) return picture;
+    }
+    throw RuntimeError(kErrFileNotFound, relative);
   } catch (const RuntimeError& error) {
+    if (error.Number() == kErrFormFile) throw;
     Fail(where, key, fmt::format("picture '{}': {}", relative, error.what()));
   }
 }
@@ -114,7 +125,7 @@ Json FontJson(const Font& font) {
               {"weight", font.Weight()},       {"charset", font.Charset()}};
 }
 
-PropertyValue ParseValue(const std::filesystem::path& folder, const Json& value, const Where& where,
+PropertyValue ParseValue(const PictureSources& sources, const Json& value, const Where& where,
                          std::string_view key) {
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_number_integer() || value.is_number_unsigned()) {
@@ -127,7 +138,7 @@ PropertyValue ParseValue(const std::filesystem::path& folder, const Json& value,
   if (value.is_object() && value.size() == 1) {
     if (value.contains("color")) return Color{ParseColor(value["color"], where, key)};
     if (value.contains("font")) return ParseFont(value["font"], where, key);
-    if (value.contains("picture")) return LoadPictureAt(folder, value["picture"], where, key);
+    if (value.contains("picture")) return LoadPictureAt(sources, value["picture"], where, key);
   }
   Fail(where, key,
        "a property value is an integer, text, true/false, {\"color\": ...}, {\"font\": ...} or "

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -23,8 +24,16 @@ struct Where {
 // Raises 31037 with one message naming the file, the control and the key.
 [[noreturn]] void Fail(const Where& where, std::string_view key, std::string_view why);
 
-// The picture at a path relative to the form's folder; paths that leave it are refused.
-PicturePtr LoadPictureAt(const std::filesystem::path& folder, const Json& value, const Where& where,
+// Where a form file's pictures are found: its folder (none for a form in memory), then the
+// resolver of pictures built into the program.
+struct PictureSources {
+  std::filesystem::path folder;
+  std::function<PicturePtr(std::string_view)> builtIn;
+};
+
+// The picture a form file names: the file at that path relative to the folder, or else the one
+// the resolver has by that name. Paths that leave the folder are refused.
+PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const Where& where,
                          std::string_view key);
 // The path of a picture's file relative to the folder; refused when it lies outside.
 std::string RelativeTo(const std::filesystem::path& folder, const Picture& picture,
@@ -36,7 +45,7 @@ std::string ColorText(std::uint32_t color);
 FontPtr ParseFont(const Json& value, const Where& where, std::string_view key);
 Json FontJson(const Font& font);
 // A property-store value and back.
-PropertyValue ParseValue(const std::filesystem::path& folder, const Json& value, const Where& where,
+PropertyValue ParseValue(const PictureSources& sources, const Json& value, const Where& where,
                          std::string_view key);
 Json ValueJson(const std::filesystem::path& folder, const PropertyValue& value, const Where& where,
                std::string_view key);

@@ -254,6 +254,46 @@ TEST_F(FormFileTest, PicturesLoadByKind) {
   }
 }
 
+TEST_F(FormFileTest, PicturesComeFromTheFoldersFileFirstThenFromTheResolver) {
+  std::vector<std::string> asked;
+  const forms::PictureResolver builtIn = [&](std::string_view name) -> forms::PicturePtr {
+    asked.emplace_back(name);
+    if (name == "missing.png") return nullptr;
+    std::vector<std::uint32_t> pixels(2 * 2, gdi::RGB(1, 2, 3));
+    return forms::Picture::FromBitmap(gdi::CreateBitmap(2, 2, 1, 32, pixels.data()));
+  };
+  const std::string form = R"({ "form": { "picture": "pics/face.png", "icon": "built.png" },
+    "controls": [ { "kind": "BagControl", "name": "B", "properties":
+                    { "PICN": { "picture": "built.png" } } } ] })";
+  Write("pictures.json", form);
+  forms::Form fromFile;
+  forms::LoadForm(fromFile, dir / "pictures.json", builtIn);
+  EXPECT_EQ(fromFile.Picture()->PixelWidth(), 4) << "the file beside the form";
+  EXPECT_EQ(fromFile.Icon()->PixelWidth(), 2) << "not beside it: built in";
+  auto& bag = static_cast<BagControl&>(fromFile.Get<forms::UserControlSite>("B").Object());
+  ASSERT_NE(bag.picture, nullptr);
+  EXPECT_EQ(bag.picture->PixelWidth(), 2);
+  EXPECT_EQ(asked, (std::vector<std::string>{"built.png", "built.png"}));
+
+  // In memory there is no folder: every picture is the resolver's.
+  asked.clear();
+  forms::Form fromText;
+  forms::LoadFormFromText(fromText, form, "in memory", builtIn);
+  EXPECT_EQ(fromText.Picture()->PixelWidth(), 2);
+  EXPECT_EQ(asked, (std::vector<std::string>{"pics/face.png", "built.png", "built.png"}));
+
+  forms::Form neither;
+  try {
+    forms::LoadFormFromText(neither, R"({ "form": { "icon": "missing.png" } })", "in memory",
+                            builtIn);
+    ADD_FAILURE() << "a picture nobody has loaded";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.Number(), forms::kErrFormFile);
+    EXPECT_NE(std::string(e.what()).find("missing.png"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("'icon'"), std::string::npos) << e.what();
+  }
+}
+
 TEST_F(FormFileTest, PngOutputIsTransparentOutsideTheMask) {
   std::vector<std::uint32_t> pixels(3 * 2, gdi::RGB(10, 20, 30));
   const gdi::HRGN mask = gdi::CreateRectRgn(1, 0, 2, 1);
