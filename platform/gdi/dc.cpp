@@ -2,28 +2,30 @@
 #include <memory>
 
 #include "platform/gdi/detail/dc_objects.h"
+#include "platform/gdi/detail/raster.h"
 #include "platform/gdi/detail/region_ops.h"
 
 namespace gdi {
 namespace detail {
 
 void UpdateEffectiveClip(DeviceContext& dc) {
-  Rects bounds = RectRegion({0, 0, dc.surface.width, dc.surface.height});
+  Rects bounds = RectRegion({0, 0, LogicalWidth(dc.surface), LogicalHeight(dc.surface)});
   dc.effectiveClip = dc.hasClip ? CombineRects(dc.clip, bounds, RGN_AND) : std::move(bounds);
 }
 
 namespace {
 
 bool ValidSurface(const PixelSurface& s) {
-  if (s.width < 0 || s.height < 0) return false;
+  if (s.width < 0 || s.height < 0 || s.scale < 1 || s.scale > kMaxDeviceScale) return false;
   if (s.width == 0 || s.height == 0) return true;  // nothing to draw on, but not wrong
   return s.pixels != nullptr && s.stride >= s.width;
 }
 
-HDC NewDC(bool memory, PixelSurface surface) {
+HDC NewDC(bool memory, PixelSurface surface, std::int32_t scale) {
   auto dc = std::make_unique<DeviceContext>();
   DeviceContext* d = dc.get();
   d->memory = memory;
+  d->scale = scale;
   HDC h{RegisterObject(ObjectKind::DC, std::move(dc)).value};
   if (!h) return {};
   SelectInitial(*d);
@@ -40,20 +42,22 @@ using detail::LookupDC;
 
 HDC CreateSurfaceDC(PixelSurface surface) {
   if (!detail::ValidSurface(surface)) return {};
-  return detail::NewDC(false, surface);
+  return detail::NewDC(false, surface, surface.scale);
 }
 
 BOOL SetDCSurface(HDC dc, PixelSurface surface) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr || d->memory || !detail::ValidSurface(surface)) return 0;
   d->surface = surface;
+  d->scale = surface.scale;
   detail::UpdateEffectiveClip(*d);
   return 1;
 }
 
 HDC CreateCompatibleDC(HDC reference) {
-  if (reference && LookupDC(reference) == nullptr) return {};
-  return detail::NewDC(true, {});
+  const DeviceContext* r = reference ? LookupDC(reference) : nullptr;
+  if (reference && r == nullptr) return {};
+  return detail::NewDC(true, {}, r != nullptr ? r->scale : 1);
 }
 
 BOOL DeleteDC(HDC dc) {
@@ -72,12 +76,30 @@ int GetDeviceCaps(HDC dc, int index) {
     case LOGPIXELSY:
       return 96;
     case HORZRES:
-      return d->surface.width;
+      return detail::LogicalWidth(d->surface);
     case VERTRES:
-      return d->surface.height;
+      return detail::LogicalHeight(d->surface);
     default:
       return 0;
   }
+}
+
+int GetDeviceScale(HDC dc) {
+  const DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->surface.scale : 0;
+}
+
+int SetStretchBltMode(HDC dc, int mode) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || mode < BLACKONWHITE || mode > HALFTONE) return 0;
+  const int previous = d->stretchMode;
+  d->stretchMode = mode;
+  return previous;
+}
+
+int GetStretchBltMode(HDC dc) {
+  const DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->stretchMode : 0;
 }
 
 int SelectClipRgn(HDC dc, HRGN rgn) {

@@ -52,13 +52,16 @@ int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAP
   const std::int64_t end = std::min<std::int64_t>(std::int64_t{start} + lines, h.biHeight);
   const std::int64_t columns = std::min<std::int64_t>(h.biWidth, b->width);
   auto* out = static_cast<std::uint8_t*>(bits);
+  const PixelSurface surface = b->Surface();
   for (std::int64_t scan = first; scan < end; ++scan) {
     std::uint8_t* row = out + (scan - first) * rowBytes;
     std::memset(row, 0, static_cast<std::size_t>(rowBytes));
     const std::int64_t y = h.biHeight - 1 - scan;  // scan 0 is the bottom row
     if (y >= b->height) continue;
-    const std::uint32_t* src = b->pixels.data() + y * b->width;
-    for (std::int64_t x = 0; x < columns; ++x) PutBgr(row + 3 * x, src[x]);
+    for (std::int64_t x = 0; x < columns; ++x) {
+      PutBgr(row + 3 * x, *detail::LogicalPixelAt(surface, static_cast<std::int32_t>(x),
+                                                  static_cast<std::int32_t>(y)));
+    }
   }
   return static_cast<int>(std::max<std::int64_t>(end - first, 0));
 }
@@ -94,9 +97,17 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD w, DWORD h, int xSrc, int ySrc
     for (std::int32_t py = part.top; py < part.bottom; ++py) {
       const std::int64_t scan = std::int64_t{ySrc} + h - 1 - (py - full.top);
       const std::uint8_t* row = in + (scan - startScan) * rowBytes;
-      std::uint32_t* dst = detail::PixelAt(d->surface, part.left, py);
+      if (d->surface.scale == 1) {
+        std::uint32_t* dst = detail::PixelAt(d->surface, part.left, py);
+        for (std::int32_t px = part.left; px < part.right; ++px) {
+          *dst++ = GetBgr(row + 3 * (xSrc + (px - full.left)));
+        }
+        continue;
+      }
       for (std::int32_t px = part.left; px < part.right; ++px) {
-        *dst++ = GetBgr(row + 3 * (xSrc + (px - full.left)));
+        const std::uint32_t value = GetBgr(row + 3 * (xSrc + (px - full.left)));
+        if (detail::SurfaceColor(*detail::LogicalPixelAt(d->surface, px, py)) == value) continue;
+        detail::PutPixelClipped(d->surface, px, py, value);
       }
     }
   }

@@ -4,6 +4,13 @@
 // left out, ...), because the looks of the button control are defined by them. Every public call
 // validates its handles: a null, stale or wrong-kind handle makes the call fail and return, never
 // crash. Colours are 0x00BBGGRR everywhere; surfaces hold 32-bit pixels in that same layout.
+//
+// Device scale: a surface may hold N x N device pixels for every logical pixel (N from 1 to 8).
+// Coordinates, sizes and every pixel rule stay logical; each primitive paints a logical pixel as
+// its whole block, so the frame read at the centre of each block is the frame drawn at N = 1.
+// Only text (rasterised at N times its size) and pictures copied between scales (resampled, see
+// SetStretchBltMode) put finer detail into the blocks. Reads (GetPixel, GetDIBits) see logical
+// pixels: the device pixel at the centre of each block.
 #pragma once
 
 #include <cstdint>
@@ -110,21 +117,28 @@ HGDIOBJ GetStockObject(int which);
 // Device contexts and surfaces
 // ---------------------------------------------------------------------------------------------
 
-// A 32-bit pixel surface that the caller owns (a window's image, for instance). `stride` counts
-// pixels, not bytes.
+constexpr std::int32_t kMaxDeviceScale = 8;
+
+// A 32-bit pixel surface that the caller owns (a window's image, for instance). Width, height and
+// `stride` count device pixels (stride: pixels, not bytes); the surface is width / scale by
+// height / scale logical pixels, and columns or rows left over from a partial block are never
+// drawn.
 struct PixelSurface {
   std::uint32_t* pixels = nullptr;
   std::int32_t width = 0;
   std::int32_t height = 0;
   std::int32_t stride = 0;
+  std::int32_t scale = 1;  // device pixels per logical pixel, each way: 1 to kMaxDeviceScale
 };
 
-// A DC that draws on a caller-owned surface. The surface must outlive the DC.
+// A DC that draws on a caller-owned surface, at the surface's scale. The surface must outlive
+// the DC.
 HDC CreateSurfaceDC(PixelSurface surface);
 // Points an existing surface DC at another surface (after the owner resized it, say).
 BOOL SetDCSurface(HDC dc, PixelSurface surface);
-// A memory DC (its surface is the bitmap selected into it: a 1 x 1 stock bitmap at first).
-// `reference` may be null; it only tells the pixel format, which is always 32 bits here.
+// A memory DC (its surface is the bitmap selected into it: a 1 x 1 stock bitmap at first). It
+// takes the device scale of `reference` (1 when null), which its compatible bitmaps get; it draws
+// at the scale of the bitmap selected into it.
 HDC CreateCompatibleDC(HDC reference);
 // Frees the DC. The objects selected into it are not freed; they become selectable elsewhere.
 BOOL DeleteDC(HDC dc);
@@ -137,7 +151,10 @@ enum DeviceCap : int {
   HORZRES = 8,
   VERTRES = 10
 };
+// HORZRES and VERTRES are the surface's size in logical pixels; LOGPIXELS stays 96 at any scale.
 int GetDeviceCaps(HDC dc, int index);
+// The DC's device scale (the scale of the surface it draws on); 0 for a bad DC.
+int GetDeviceScale(HDC dc);
 
 // The clip region of a DC (a copy of `rgn` is kept; null removes the clip), in surface
 // coordinates: the viewport origin does not move it. Drawing is always clipped to the surface as
@@ -277,16 +294,27 @@ std::vector<POINT> RegionPixels(HRGN rgn);
 
 // Only 32 bits per pixel (1 plane) is supported; `bits` may be null (then the pixels are 0) or
 // point to width x height 32-bit pixels, top row first. Zero, negative or absurd sizes fail.
+// The bitmap has device scale 1.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// A width x height (logical) bitmap at the DC's device scale.
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
-// Size of a bitmap; FALSE for a bad handle.
+// Logical size of a bitmap; FALSE for a bad handle.
 BOOL GetBitmapDimensionEx(HBITMAP bitmap, SIZE* size);
-// Direct access to a bitmap's pixels (for the form runtime's composition and PNG output).
+// Direct access to a bitmap's device pixels (for the form runtime's composition and PNG output).
 PixelSurface GetBitmapSurface(HBITMAP bitmap);
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
-// Copies a w x h block; clipped to both surfaces and to the destination's clip region.
+// Copies a w x h block; clipped to both surfaces and to the destination's clip region. Between DCs
+// of one scale the device pixels are copied exactly; otherwise they are resampled by the
+// destination's stretch mode.
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD rop);
+
+// How a copy between DCs of different device scales resamples: HALFTONE filters (bilinear, for
+// photographs); the other modes take the nearest device pixel, so line art and icons stay sharp.
+// BLACKONWHITE is the default. Returns the previous mode, 0 for a bad DC or mode.
+enum StretchMode : int { BLACKONWHITE = 1, WHITEONBLACK = 2, COLORONCOLOR = 3, HALFTONE = 4 };
+int SetStretchBltMode(HDC dc, int mode);
+int GetStretchBltMode(HDC dc);
 
 struct BITMAPINFOHEADER {
   DWORD biSize = 40;
@@ -316,14 +344,16 @@ constexpr std::int64_t DibRowBytes24(std::int64_t width) {
 }
 
 // Reads `lines` scan lines from `start` (counted from the bottom) of a bitmap as 24-bit BI_RGB
-// bottom-up rows; pad bytes are written as 0. The bitmap is read wherever it is selected: `dc`
-// only has to be a live DC. With `bits` null the header is filled in for the whole bitmap.
-// Returns the lines read, 0 on failure (also for any other format or a top-down header).
+// bottom-up rows of logical pixels; pad bytes are written as 0. The bitmap is read wherever it is
+// selected: `dc` only has to be a live DC. With `bits` null the header is filled in for the whole
+// bitmap. Returns the lines read, 0 on failure (also for any other format or a top-down header).
 int GetDIBits(HDC dc, HBITMAP bitmap, UINT start, UINT lines, void* bits, BITMAPINFO* info,
               UINT usage);
 // Writes a w x h block of a 24-bit BI_RGB bottom-up DIB to the DC at (x, y); (xSrc, ySrc) is the
 // block's lower-left corner in the DIB and `bits` holds scan lines startScan .. startScan+lines-1.
-// Clipped. Returns the number of those scan lines that lie in the DIB, 0 on failure.
+// Clipped. A logical pixel whose value is the one the DC already reads there (GetPixel) keeps its
+// device pixels, so writing back what GetDIBits read leaves every detail of a scaled surface.
+// Returns the number of those scan lines that lie in the DIB, 0 on failure.
 int SetDIBitsToDevice(HDC dc, int x, int y, DWORD w, DWORD h, int xSrc, int ySrc, UINT startScan,
                       UINT lines, const void* bits, const BITMAPINFO* info, UINT usage);
 
@@ -343,7 +373,8 @@ HICON CreateIconIndirect(const ICONINFO* info);
 BOOL DestroyIcon(HICON icon);
 BOOL GetIconSize(HICON icon, SIZE* size);
 constexpr UINT DI_MASK = 1, DI_IMAGE = 2, DI_NORMAL = 3;
-// cx, cy of 0 draw the icon in its own size (no scaling is done otherwise either). DI_NORMAL blends
+// cx, cy of 0 draw the icon in its own logical size (no scaling is done otherwise either; on a
+// scaled DC each icon pixel covers its whole block, so icons stay sharp). DI_NORMAL blends
 // by alpha or applies the mask; DI_IMAGE copies the colour image alone; DI_MASK paints black
 // where the mask is opaque.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH flicker,
@@ -391,7 +422,8 @@ enum DrawTextFormat : UINT {
   DT_RTLREADING = 0x20000,
 };
 // Draws UTF-8 text with a transparent background in the selected font and text colour, or with
-// DT_CALCRECT measures it: right and bottom of `rect` are set to bound the (wrapped) text.
+// DT_CALCRECT measures it: right and bottom of `rect` are set to bound the (wrapped) text. On a
+// scaled DC the layout is the logical one and the glyphs are rasterised at device resolution.
 // "&x" underlines x, "&&" shows one "&" (unless DT_NOPREFIX). Returns the text height, 0 on
 // failure.
 int DrawText(HDC dc, std::string_view utf8, RECT* rect, UINT format);

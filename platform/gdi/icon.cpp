@@ -47,7 +47,7 @@ BOOL GetIconSize(HICON icon, SIZE* size) {
 
 // DI_NORMAL: alpha-blended when the colour image has alpha, else the mask decides (a non-zero
 // mask pixel leaves the surface). DI_IMAGE copies the colour image; DI_MASK paints the mask in
-// black where opaque. The requested size is ignored: icons are never scaled.
+// black where opaque. The requested size is ignored: icons are drawn at their own logical size.
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int /*cx*/, int /*cy*/, UINT /*step*/,
                 HBRUSH /*flicker*/, UINT flags) {
   detail::DeviceContext* d = detail::LookupDC(dc);
@@ -56,26 +56,30 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int /*cx*/, int /*cy*/, UINT /
   const bool image = (flags & DI_IMAGE) != 0, masked = (flags & DI_MASK) != 0;
   const detail::Box box =
       detail::ToSurface(*d, x, y, std::int64_t{x} + i->width, std::int64_t{y} + i->height);
+  const std::int32_t n = d->surface.scale;
   RECT part;
   for (const RECT& clip : d->effectiveClip) {
     if (!detail::Intersect(box, clip, &part)) continue;
-    for (std::int32_t py = part.top; py < part.bottom; ++py) {
-      const std::int64_t row = (py - box.top) * i->width;
-      std::uint32_t* dst = detail::PixelAt(d->surface, part.left, py);
-      for (std::int32_t px = part.left; px < part.right; ++px, ++dst) {
+    for (std::int32_t py = part.top * n; py < part.bottom * n; ++py) {
+      const std::int64_t row = (py / n - box.top) * i->width;
+      std::uint32_t* dst = detail::PixelAt(d->surface, part.left * n, py);
+      for (std::int32_t px = part.left; px < part.right; ++px) {
         const std::int64_t k = row + (px - box.left);
         const bool clear = !i->mask.empty() && i->mask[k] != 0;
         const std::uint32_t c = i->color[k];
-        if (image && masked) {
-          if (i->hasAlpha) {
-            *dst = Blend(c, *dst);
-          } else if (!clear) {
+        // Each icon pixel covers its whole block: icons stay sharp at any scale.
+        for (std::uint32_t* end = dst + n; dst < end; ++dst) {
+          if (image && masked) {
+            if (i->hasAlpha) {
+              *dst = Blend(c, *dst);
+            } else if (!clear) {
+              *dst = detail::SurfaceColor(c);
+            }
+          } else if (image) {
             *dst = detail::SurfaceColor(c);
+          } else if (!clear) {
+            *dst = 0;
           }
-        } else if (image) {
-          *dst = detail::SurfaceColor(c);
-        } else if (!clear) {
-          *dst = 0;
         }
       }
     }

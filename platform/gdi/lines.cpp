@@ -46,7 +46,7 @@ void StrokeClipped(const DeviceContext& d, std::int64_t x0, std::int64_t y0, std
       if (minor >= minorLo && minor < minorHi) {
         const auto px = static_cast<std::int32_t>(xMajor ? major : minor);
         const auto py = static_cast<std::int32_t>(xMajor ? minor : major);
-        *detail::PixelAt(d.surface, px, py) = pixel;
+        detail::PutPixelClipped(d.surface, px, py, pixel);
       }
       r += 2 * m;
       if (r >= twoN) {

@@ -17,18 +17,32 @@ bool Intersect(const Box& box, const RECT& clip, RECT* out) {
 }
 
 void FillClipped(const PixelSurface& s, const RECT& r, std::uint32_t pixel) {
-  assert(r.left >= 0 && r.top >= 0 && r.right <= s.width && r.bottom <= s.height);
-  for (std::int32_t y = r.top; y < r.bottom; ++y) {
-    std::uint32_t* row = PixelAt(s, r.left, y);
-    std::fill(row, row + (r.right - r.left), pixel);
+  assert(r.left >= 0 && r.top >= 0 && r.right <= LogicalWidth(s) && r.bottom <= LogicalHeight(s));
+  const std::int32_t n = s.scale;
+  const std::int32_t count = (r.right - r.left) * n;
+  for (std::int32_t y = r.top * n; y < r.bottom * n; ++y) {
+    std::uint32_t* row = PixelAt(s, r.left * n, y);
+    std::fill(row, row + count, pixel);
   }
 }
 
 void XorDotsClipped(const PixelSurface& s, const RECT& r, std::uint32_t mask) {
-  assert(r.left >= 0 && r.top >= 0 && r.right <= s.width && r.bottom <= s.height);
+  assert(r.left >= 0 && r.top >= 0 && r.right <= LogicalWidth(s) && r.bottom <= LogicalHeight(s));
+  const std::int32_t n = s.scale;
+  if (n == 1) {
+    for (std::int32_t y = r.top; y < r.bottom; ++y) {
+      std::uint32_t* row = PixelAt(s, 0, y);
+      for (std::int32_t x = r.left + ((r.left + y) & 1); x < r.right; x += 2) row[x] ^= mask;
+    }
+    return;
+  }
   for (std::int32_t y = r.top; y < r.bottom; ++y) {
-    std::uint32_t* row = PixelAt(s, 0, y);
-    for (std::int32_t x = r.left + ((r.left + y) & 1); x < r.right; x += 2) row[x] ^= mask;
+    for (std::int32_t deviceY = y * n; deviceY < (y + 1) * n; ++deviceY) {
+      std::uint32_t* row = PixelAt(s, 0, deviceY);
+      for (std::int32_t x = r.left + ((r.left + y) & 1); x < r.right; x += 2) {
+        for (std::int32_t k = x * n; k < (x + 1) * n; ++k) row[k] ^= mask;
+      }
+    }
   }
 }
 

@@ -45,8 +45,8 @@ BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
   if (d == nullptr) return 0;
   Box p = detail::ToSurface(*d, x, y, x, y);
   if (detail::Visible(*d, p.left, p.top)) {
-    *detail::PixelAt(d->surface, static_cast<std::int32_t>(p.left),
-                     static_cast<std::int32_t>(p.top)) = detail::SurfaceColor(color);
+    detail::PutPixelClipped(d->surface, static_cast<std::int32_t>(p.left),
+                            static_cast<std::int32_t>(p.top), detail::SurfaceColor(color));
   }
   return 1;
 }
@@ -56,8 +56,8 @@ COLORREF GetPixel(HDC dc, int x, int y) {
   if (d == nullptr) return CLR_INVALID;
   Box p = detail::ToSurface(*d, x, y, x, y);
   if (!detail::Visible(*d, p.left, p.top)) return CLR_INVALID;
-  return detail::SurfaceColor(*detail::PixelAt(d->surface, static_cast<std::int32_t>(p.left),
-                                               static_cast<std::int32_t>(p.top)));
+  return detail::SurfaceColor(*detail::LogicalPixelAt(d->surface, static_cast<std::int32_t>(p.left),
+                                                      static_cast<std::int32_t>(p.top)));
 }
 
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {

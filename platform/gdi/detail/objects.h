@@ -55,11 +55,14 @@ struct RegionData : ObjectPayload {
 
 struct BitmapData : ObjectPayload {
   static constexpr ObjectKind kKind = ObjectKind::Bitmap;
-  std::int32_t width = 0;
+  std::int32_t width = 0;  // logical pixels
   std::int32_t height = 0;
-  std::vector<std::uint32_t> pixels;  // width * height, top row first; never resized
+  std::int32_t scale = 1;             // device pixels per logical pixel
+  std::vector<std::uint32_t> pixels;  // device pixels, top row first; never resized
   HDC selectedInto;                   // a bitmap is selected into one DC at most
-  PixelSurface Surface() { return {pixels.data(), width, height, width}; }
+  PixelSurface Surface() {
+    return {pixels.data(), width * scale, height * scale, width * scale, scale};
+  }
 };
 
 struct IconData : ObjectPayload {
@@ -74,10 +77,12 @@ struct IconData : ObjectPayload {
 struct DeviceContext : ObjectPayload {
   static constexpr ObjectKind kKind = ObjectKind::DC;
 
-  bool memory = false;   // a memory DC draws on the bitmap selected into it
-  PixelSurface surface;  // the target pixels; width or height 0 when there is none
-  POINT viewportOrg;     // logical (0, 0) lands on this surface pixel
-  POINT currentPos;      // logical coordinates, for MoveToEx/LineTo
+  bool memory = false;     // a memory DC draws on the bitmap selected into it
+  PixelSurface surface;    // the target pixels; width or height 0 when there is none
+  std::int32_t scale = 1;  // the device scale compatible bitmaps are made at
+  int stretchMode = BLACKONWHITE;
+  POINT viewportOrg;  // logical (0, 0) lands on this surface pixel
+  POINT currentPos;   // logical coordinates, for MoveToEx/LineTo
   COLORREF textColor = RGB(0, 0, 0);
   COLORREF bkColor = RGB(255, 255, 255);
 
@@ -90,8 +95,8 @@ struct DeviceContext : ObjectPayload {
   std::vector<RECT> clip;  // the selected clip region, surface coordinates (not viewport)
 
   // The pixels drawing may touch: the clip (or the whole surface) intersected with the surface
-  // bounds, as banded rectangles in surface coordinates. Kept up to date by every change of
-  // surface or clip; empty when nothing can be drawn.
+  // bounds, as banded rectangles in logical surface coordinates. Kept up to date by every change
+  // of surface or clip; empty when nothing can be drawn.
   std::vector<RECT> effectiveClip;
 };
 

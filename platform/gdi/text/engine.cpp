@@ -45,11 +45,13 @@ int DrawTextIn(const Font& font, std::string_view utf8, RECT* rect, UINT format,
   const int result = Clamp32(top - rect->top + layout.height);
   if (target == nullptr || layout.lines.empty()) return result;
 
-  const std::int64_t ox = static_cast<std::int64_t>(target->origin.x) + rect->left;
-  const std::int64_t oy = static_cast<std::int64_t>(target->origin.y) + top;
+  // The layout's origin and the box, in device pixels of the target.
+  const std::int64_t n = target->surface.scale;
+  const std::int64_t ox = (static_cast<std::int64_t>(target->origin.x) + rect->left) * n;
+  const std::int64_t oy = (static_cast<std::int64_t>(target->origin.y) + top) * n;
   const std::int64_t dx = target->origin.x, dy = target->origin.y;
-  const RECT bound{Clamp32(rect->left + dx), Clamp32(rect->top + dy), Clamp32(rect->right + dx),
-                   Clamp32(rect->bottom + dy)};
+  const RECT bound{Clamp32((rect->left + dx) * n), Clamp32((rect->top + dy) * n),
+                   Clamp32((rect->right + dx) * n), Clamp32((rect->bottom + dy) * n)};
   const bool clipToRect = (format & DT_NOCLIP) == 0;
   // What can be seen, in layout coordinates.
   RECT window{Clamp32(-ox), Clamp32(-oy), Clamp32(target->surface.width - ox),
@@ -61,7 +63,7 @@ int DrawTextIn(const Font& font, std::string_view utf8, RECT* rect, UINT format,
     window.bottom = std::min(window.bottom, Clamp32(bound.bottom - oy));
   }
   CoverageMask scratch;
-  const CoverageMask& mask = LayoutMask(layout, window, &scratch);
+  const CoverageMask& mask = LayoutMask(layout, static_cast<int>(n), window, &scratch);
   BlendMask(mask, target->surface, ox, oy, target->color, target->clip,
             clipToRect ? &bound : nullptr);
   return result;

@@ -14,7 +14,7 @@
 namespace gdi::text {
 
 // Where drawn text lands: logical (0, 0) maps to surface point `origin`; only pixels inside
-// `clip` (surface coordinates) change.
+// `clip` (logical surface coordinates) change. Glyphs are rasterised at the surface's scale.
 struct TextTarget {
   PixelSurface surface;
   POINT origin;

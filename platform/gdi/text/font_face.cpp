@@ -97,6 +97,20 @@ std::map<FaceKey, FacePtr>& FaceCache() {
   return cache;
 }
 
+// By logical face id and scale.
+std::map<std::pair<std::uint32_t, int>, FacePtr>& ScaledFaceCache() {
+  static std::map<std::pair<std::uint32_t, int>, FacePtr> cache;
+  return cache;
+}
+
+// Opens a face of a font file; a symbol font gets its own map, having no Unicode one.
+FT_Face OpenFace(const std::string& path, int index) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(FreeTypeLibrary(), path.c_str(), index, &face) != 0) return nullptr;
+  if (face->charmap == nullptr) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
+  return face;
+}
+
 // Stroke width of a plain vertical letter, in em units; 0 when it cannot be read.
 double StemWidth(const std::string& path, int index) {
   FT_Face face = nullptr;
@@ -132,17 +146,17 @@ const SizedFace* GetSizedFace(const FontFile& file, std::int32_t height, bool wa
   auto& cache = FaceCache();
   if (auto it = cache.find(key); it != cache.end()) return it->second.get();
 
-  FT_Face face = nullptr;
-  if (FT_New_Face(FreeTypeLibrary(), file.path.c_str(), file.index, &face) != 0) {
+  FT_Face face = OpenFace(file.path, file.index);
+  if (face == nullptr) {
     cache.emplace(key, nullptr);
     return nullptr;
   }
-  // A symbol font has no Unicode map; its own map is the one to use.
-  if (face->charmap == nullptr) FT_Select_Charmap(face, FT_ENCODING_MS_SYMBOL);
   const bool synthBold = wantBold && (lightBold || (face->style_flags & FT_STYLE_FLAG_BOLD) == 0);
   const bool synthItalic = wantItalic && (face->style_flags & FT_STYLE_FLAG_ITALIC) == 0;
   FacePtr sized(new SizedFace);
   sized->face = face;
+  sized->path = file.path;
+  sized->index = file.index;
   sized->id = NextId();
   sized->pixelSize = PixelSizeFor(face, height);
   if (sized->pixelSize > 0 && FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(sized->pixelSize))) {
@@ -241,8 +255,27 @@ const SizedFace* FallbackFace(const Font& font) {
   return font.fallback;
 }
 
+const SizedFace* ScaledFace(const SizedFace& face, int scale) {
+  if (scale <= 1) return &face;
+  auto& cache = ScaledFaceCache();
+  const std::pair key{face.id, scale};
+  if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+  FacePtr sized;
+  if (FT_Face opened = OpenFace(face.path, face.index)) {
+    sized.reset(new SizedFace(face));
+    sized->face = opened;
+    sized->id = NextId();
+    sized->pixelSize = face.pixelSize * scale;
+    sized->boldStroke = face.boldStroke * scale;
+    sized->boldExtra = face.boldExtra * scale;
+    if (FT_Set_Pixel_Sizes(opened, 0, static_cast<FT_UInt>(sized->pixelSize)) != 0) sized.reset();
+  }
+  return cache.emplace(key, std::move(sized)).first->second.get();
+}
+
 void ClearFontCaches() {
   FontCache().clear();
+  ScaledFaceCache().clear();
   FaceCache().clear();
 }
 

@@ -37,6 +37,8 @@ struct FontMetrics {
 // One FreeType face set to one pixel size. Owned by the face cache.
 struct SizedFace {
   FT_Face face = nullptr;
+  std::string path;  // the font file and the face's index in it
+  int index = 0;
   std::uint32_t id = 0;  // unique while the caches live; glyph cache key
   int pixelSize = 0;     // em size in pixels
   int boldStroke = 0;    // pixels of synthetic emboldening (0: none)
@@ -59,6 +61,12 @@ struct Font {
   mutable bool fallbackResolved = false;
   mutable const SizedFace* fallback = nullptr;
 };
+
+// The face that rasterises `face`'s glyphs on a surface of device scale `scale`: the same file at
+// `scale` times the em size, with `scale` times its synthetic bold and the same slant. `face`
+// itself at scale 1; null when the file cannot be opened again. Its metrics stay the logical
+// face's: layouts are always made in logical pixels. Owned by the face cache.
+const SizedFace* ScaledFace(const SizedFace& face, int scale);
 
 // The face that covers what `font`'s primary face lacks: the fallback family at the same em size,
 // or the primary itself when the font already is of that family or the fallback cannot be opened.

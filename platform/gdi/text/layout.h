@@ -22,7 +22,8 @@ struct LayoutLine {
   std::vector<Span> strikes;
 };
 
-// Grayscale coverage of a whole laid-out text, so that repainting a caption is one blend.
+// Grayscale coverage of a whole laid-out text, so that repainting a caption is one blend. In
+// device pixels of the scale it was made for.
 struct CoverageMask {
   std::int32_t left = 0, top = 0;  // from the layout's origin (left edge, top of the first line)
   std::int32_t width = 0, height = 0;
@@ -36,8 +37,8 @@ struct TextLayout {
   std::int32_t lineHeight = 0;
   std::int32_t ascent = 0;
   FontMetrics metrics;  // of the font it was laid out in (bars and baselines)
-  bool maskReady = false;
-  CoverageMask mask;  // filled on first draw
+  int maskScale = 0;    // the device scale `mask` was made for; 0 before the first draw
+  CoverageMask mask;
 };
 
 // Flags that change a layout; others (vertical placement, clipping, measuring) do not.

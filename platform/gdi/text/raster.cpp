@@ -25,56 +25,66 @@ struct Box {
   bool Empty() const { return x0 >= x1 || y0 >= y1; }
 };
 
-// Calls f(glyph bitmap, left, top) for the glyphs of the layout, in layout coordinates; with a
-// window, only for glyphs that may reach into it (others are not even rendered).
+// A layout coordinate at device scale. Glyphs so far off that no surface reaches them are pinned
+// at a distance that leaves room for their size in 32 bits.
+std::int32_t Device(std::int64_t v) {
+  constexpr std::int64_t kFar = (std::int64_t{1} << 31) - (std::int64_t{1} << 25);
+  return static_cast<std::int32_t>(std::clamp(v, -kFar, kFar));
+}
+
+// Calls f(glyph bitmap, left, top) for the glyphs of the layout, in layout coordinates at device
+// scale `n`: the logical layout, each glyph rasterised n times finer; with a window, only for
+// glyphs that may reach into it (others are not even rendered).
 template <typename F>
-void ForEachGlyph(const TextLayout& layout, const Box* window, F&& f) {
+void ForEachGlyph(const TextLayout& layout, std::int64_t n, const Box* window, F&& f) {
   // Ink may stray from the pen by about an em; twice that is a safe margin.
-  const std::int32_t margin = 2 * std::max(layout.lineHeight, 1);
+  const std::int64_t lineHeight = layout.lineHeight * n;
+  const std::int64_t margin = 2 * std::max<std::int64_t>(lineHeight, 1);
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const LayoutLine& line = layout.lines[i];
-    const std::int32_t top = static_cast<std::int32_t>(i) * layout.lineHeight;
-    if (window && (top - margin >= window->y1 || top + layout.lineHeight + margin <= window->y0)) {
+    const std::int64_t top = static_cast<std::int64_t>(i) * lineHeight;
+    if (window && (top - margin >= window->y1 || top + lineHeight + margin <= window->y0)) {
       continue;
     }
-    const std::int32_t baseline = top + layout.ascent;
+    const std::int64_t baseline = top + layout.ascent * n;
     for (const ShapedGlyph& g : line.shaped.glyphs) {
-      const std::int32_t penX = line.x + ((g.pen + g.dx + 32) >> 6);
+      const std::int64_t penX = line.x * n + ((n * (std::int64_t{g.pen} + g.dx) + 32) >> 6);
       if (window && (penX - margin >= window->x1 || penX + margin <= window->x0)) continue;
-      const GlyphBitmap& bm = GetGlyph(*g.face, g.index);
+      const SizedFace* face = ScaledFace(*g.face, static_cast<int>(n));
+      if (face == nullptr) continue;
+      const GlyphBitmap& bm = GetGlyph(*face, g.index);
       if (bm.alpha.empty()) continue;
-      const std::int32_t penY = baseline - ((g.dy + 32) >> 6);
-      f(bm, penX + bm.left, penY - bm.top);
+      const std::int64_t penY = baseline - ((n * g.dy + 32) >> 6);
+      f(bm, Device(penX + bm.left), Device(penY - bm.top));
     }
   }
 }
 
-// Calls f(x0, x1, y0, y1) for every underline and strike-out bar.
+// Calls f(x0, x1, y0, y1) for every underline and strike-out bar, at device scale `n`.
 template <typename F>
-void ForEachBar(const TextLayout& layout, F&& f) {
+void ForEachBar(const TextLayout& layout, std::int64_t n, F&& f) {
   const FontMetrics& m = layout.metrics;
+  const auto bar = [&](const LayoutLine& line, const Span& s, std::int64_t y) {
+    f(Device((line.x + std::int64_t{s.x0}) * n), Device((line.x + std::int64_t{s.x1}) * n),
+      Device(y * n), Device((y + m.underlineThickness) * n));
+  };
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const LayoutLine& line = layout.lines[i];
-    const std::int32_t baseline = static_cast<std::int32_t>(i) * layout.lineHeight + layout.ascent;
-    for (const Span& s : line.underlines) {
-      const std::int32_t y = baseline + m.underlineOffset;
-      f(line.x + s.x0, line.x + s.x1, y, y + m.underlineThickness);
-    }
-    for (const Span& s : line.strikes) {
-      const std::int32_t y = baseline - m.strikeOffset;
-      f(line.x + s.x0, line.x + s.x1, y, y + m.underlineThickness);
-    }
+    const std::int64_t baseline = static_cast<std::int64_t>(i) * layout.lineHeight + layout.ascent;
+    for (const Span& s : line.underlines) bar(line, s, baseline + m.underlineOffset);
+    for (const Span& s : line.strikes) bar(line, s, baseline - m.strikeOffset);
   }
 }
 
-// The coverage of the layout's glyphs and bars, inside `window` when one is given.
-void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) {
+// The coverage of the layout's glyphs and bars at device scale `n`, inside `window` when one is
+// given.
+void BuildMask(const TextLayout& layout, std::int64_t n, const Box* window, CoverageMask* mask) {
   *mask = CoverageMask{};
   Box box;
-  ForEachGlyph(layout, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
+  ForEachGlyph(layout, n, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
     box.Add(x, y, x + bm.width, y + bm.height);
   });
-  ForEachBar(layout, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+  ForEachBar(layout, n, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     box.Add(x0, y0, x1, y1);
   });
   if (window) box.Intersect(*window);
@@ -88,7 +98,7 @@ void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) 
            static_cast<std::size_t>(y - box.y0) * static_cast<std::size_t>(mask->width);
   };
   // Joined letters overlap: the darker coverage wins, so joins do not show as dark seams.
-  ForEachGlyph(layout, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
+  ForEachGlyph(layout, n, window, [&](const GlyphBitmap& bm, std::int32_t x, std::int32_t y) {
     Box part{x, y, x + bm.width, y + bm.height};
     part.Intersect(box);
     if (part.Empty()) return;
@@ -100,7 +110,7 @@ void BuildMask(const TextLayout& layout, const Box* window, CoverageMask* mask) 
       }
     }
   });
-  ForEachBar(layout, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+  ForEachBar(layout, n, [&](std::int32_t x0, std::int32_t x1, std::int32_t y0, std::int32_t y1) {
     Box part{x0, y0, x1, y1};
     part.Intersect(box);
     // A bar beside the window, though level with it, must not fill backwards.
@@ -154,21 +164,22 @@ void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLOR
 
 }  // namespace
 
-const CoverageMask& LayoutMask(TextLayout& layout, const RECT& window, CoverageMask* scratch) {
+const CoverageMask& LayoutMask(TextLayout& layout, int scale, const RECT& window,
+                               CoverageMask* scratch) {
   // A mask of every pixel of a huge text (very large sizes, long texts) would cost far more
   // memory than the part that can be seen: such layouts get a mask of the window only.
   constexpr std::int64_t kMaxCachedPixels = 1 << 20;
   const std::int64_t span = 2 * static_cast<std::int64_t>(layout.lineHeight);
   const std::int64_t estimate = (static_cast<std::int64_t>(layout.width) + 2 * span) *
-                                (static_cast<std::int64_t>(layout.height) + span);
+                                (static_cast<std::int64_t>(layout.height) + span) * scale * scale;
   if (estimate > kMaxCachedPixels) {
     const Box box{window.left, window.top, window.right, window.bottom};
-    BuildMask(layout, &box, scratch);
+    BuildMask(layout, scale, &box, scratch);
     return *scratch;
   }
-  if (!layout.maskReady) {
-    BuildMask(layout, nullptr, &layout.mask);
-    layout.maskReady = true;
+  if (layout.maskScale != scale) {
+    BuildMask(layout, scale, nullptr, &layout.mask);
+    layout.maskScale = scale;
     AccountMaskBytes(layout.mask.alpha.size());
   }
   return layout.mask;
@@ -177,13 +188,14 @@ const CoverageMask& LayoutMask(TextLayout& layout, const RECT& window, CoverageM
 void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int64_t x,
                std::int64_t y, COLORREF color, std::span<const RECT> clip, const RECT* bound) {
   if (mask.alpha.empty() || surface.pixels == nullptr) return;
+  const std::int64_t n = surface.scale;
   const std::int64_t mx0 = x + mask.left;
   const std::int64_t my0 = y + mask.top;
   for (const RECT& c : clip) {
-    std::int64_t x0 = std::max<std::int64_t>({c.left, 0, mx0});
-    std::int64_t y0 = std::max<std::int64_t>({c.top, 0, my0});
-    std::int64_t x1 = std::min<std::int64_t>({c.right, surface.width, mx0 + mask.width});
-    std::int64_t y1 = std::min<std::int64_t>({c.bottom, surface.height, my0 + mask.height});
+    std::int64_t x0 = std::max<std::int64_t>({c.left * n, 0, mx0});
+    std::int64_t y0 = std::max<std::int64_t>({c.top * n, 0, my0});
+    std::int64_t x1 = std::min<std::int64_t>({c.right * n, surface.width, mx0 + mask.width});
+    std::int64_t y1 = std::min<std::int64_t>({c.bottom * n, surface.height, my0 + mask.height});
     if (bound) {
       x0 = std::max<std::int64_t>(x0, bound->left), y0 = std::max<std::int64_t>(y0, bound->top);
       x1 = std::min<std::int64_t>(x1, bound->right), y1 = std::min<std::int64_t>(y1, bound->bottom);
