@@ -23,11 +23,10 @@ void Quietly(F&& step) {
 
 void VemoXPButton::CreateBackgroundStore() {
   if (s_.bgDC) return;
-  // Made once, at the size of the first show as a transparent button.
+  // Made once, at the size of the first show as a transparent button. Compatible with the
+  // surface: its pixel format and its device scale, so the parent's pixels keep every detail.
   s_.bgDC = gdi::CreateCompatibleDC(hDC());
-  const int bits = gdi::GetDeviceCaps(hDC(), gdi::BITSPIXEL);
-  s_.bgBitmap =
-      gdi::CreateBitmap(s_.ctlWidth, s_.ctlHeight, 1, static_cast<gdi::UINT>(bits), nullptr);
+  s_.bgBitmap = gdi::CreateCompatibleBitmap(hDC(), s_.ctlWidth, s_.ctlHeight);
   s_.bgOldBitmap = gdi::HandleCast<gdi::HBITMAP>(gdi::SelectObject(s_.bgDC, s_.bgBitmap));
 }
 

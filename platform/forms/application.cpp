@@ -23,6 +23,11 @@ Application& Application::Get() {
 
 void Application::SetDisplay(Display* display) {
   display_ = display;
+  const int scale = display != nullptr ? display->Scale() : 1;
+  if (scale == scale_) return;
+  scale_ = scale;
+  const std::vector<Form*> forms = forms_;
+  for (Form* form : forms) form->ScaleChanged();
 }
 
 std::uint64_t Application::Now() const {

@@ -22,9 +22,12 @@ class Application {
   // runs no form's or control's clean-up).
   static Application& Get();
 
-  // The display the runtime shows on and takes input from (not owned; null detaches).
+  // The display the runtime shows on and takes input from (not owned; null detaches). A change
+  // of device scale has every form repainted at the new one.
   void SetDisplay(Display* display);
   Display* GetDisplay() const { return display_; }
+  // The device scale forms and controls draw at: the display's, 1 without one.
+  int Scale() const { return scale_; }
 
   // The application's title: the caption of message boxes.
   const std::string& Title() const { return title_; }
@@ -85,6 +88,7 @@ class Application {
   void ProcessPosted();
 
   Display* display_ = nullptr;
+  int scale_ = 1;
   std::string title_ = "quadcalc";
   std::vector<Form*> forms_;
   std::vector<Timer*> timers_;

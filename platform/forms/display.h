@@ -1,8 +1,9 @@
 // What a display backend provides to the runtime (the SDL2 window or the headless screen).
 //
-// The runtime composes every form into a 32-bit frame and hands it over with Present; the
-// backend shows it at the form's screen position and reports input back through PollEvents, in
-// screen pixels. One UI thread calls every method.
+// The runtime composes every form into a 32-bit frame at the backend's device scale and hands it
+// over with Present; the backend shows it at the form's screen position and reports input back
+// through PollEvents. Positions and sizes are logical screen pixels throughout (device pixels
+// divided by the scale). One UI thread calls every method.
 #pragma once
 
 #include <cstdint>
@@ -49,7 +50,7 @@ struct FrameInfo {
   std::uint32_t window = 0;  // the form's HWND value: the backend's key for its window
   std::string_view caption;
   gdi::POINT position;       // client origin on the screen, pixels
-  gdi::PixelSurface pixels;  // client area; valid during the call only
+  gdi::PixelSurface pixels;  // client area at the display's scale; valid during the call only
   bool minimized = false;
 };
 
@@ -60,8 +61,11 @@ class Display {
  public:
   virtual ~Display() = default;
 
-  // Screen size in pixels.
+  // Screen size in logical pixels.
   virtual gdi::SIZE ScreenSize() const = 0;
+  // Device pixels per logical pixel, each way (1 to gdi::kMaxDeviceScale): the scale the runtime
+  // composes its frames at.
+  virtual int Scale() const = 0;
   // Shows (or updates) the window of a form with this frame.
   virtual void Present(const FrameInfo& frame) = 0;
   // The form's window went away (hidden or destroyed).

@@ -138,6 +138,13 @@ void Form::SetDefaultControl(Control* control) {
   }
 }
 
+void Form::ScaleChanged() {
+  for (const auto& control : controls_) {
+    if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Rescale();
+  }
+  InvalidateBackground();
+}
+
 void Form::AmbientChanged(const std::string& name) {
   for (const auto& control : controls_) {
     auto* site = dynamic_cast<UserControlSite*>(control.get());

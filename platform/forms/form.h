@@ -53,7 +53,7 @@ class Form {
   bool StartCentered() const { return centered_; }
   void SetStartCentered(bool centered) { centered_ = centered; }
 
-  // Drawn unscaled at the top left, clipped to the client area.
+  // Drawn at its own size at the top left, clipped to the client area.
   PicturePtr Picture() const { return picture_; }
   void SetPicture(PicturePtr picture);
   PicturePtr Icon() const { return icon_; }
@@ -121,7 +121,8 @@ class Form {
   // Composes the frame now: back colour, picture, labels, then the windowed controls in their
   // regions, then the tooltip.
   void Compose();
-  // The composed frame (Compose first when anything changed).
+  // The composed frame, in device pixels at the application's scale (Compose first when anything
+  // changed).
   gdi::PixelSurface Frame();
   // Something on the form changed: recompose before the next present.
   void Invalidate() { dirty_ = true; }
@@ -155,6 +156,8 @@ class Form {
   void CheckToolTip(std::uint64_t now);
   std::uint64_t ToolTipDue() const;
   void AmbientChanged(const std::string& name);
+  // The application's device scale changed: every surface is made again and repainted.
+  void ScaleChanged();
   void ControlRemoved(Control* control);
   gdi::COLORREF ResolvedBackColor() const;
   gdi::COLORREF ResolvedForeColor() const;
@@ -166,6 +169,8 @@ class Form {
   void MoveShownWindow();
   std::vector<Control*> TabOrder() const;
   void EnsureFrame();
+  // The frame or background buffer as a surface at the frame's scale.
+  gdi::PixelSurface FrameSurface(std::vector<std::uint32_t>& pixels) const;
   void PaintBackground();
   void PaintToolTip();
   bool FireAccessKey(char32_t ch);
@@ -198,7 +203,8 @@ class Form {
   std::vector<std::uint32_t> presented_;
   gdi::HDC frameDC_;
   gdi::HDC backgroundDC_;
-  std::int32_t frameW_ = 0, frameH_ = 0;
+  std::int32_t frameW_ = 0, frameH_ = 0;  // logical pixels
+  std::int32_t frameScale_ = 1;
   bool bgDirty_ = true;
   bool presentDue_ = true;
 

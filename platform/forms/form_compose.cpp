@@ -11,14 +11,17 @@ namespace forms {
 
 namespace {
 
-// Copies the part of `src` that lands inside `dst` at (x, y), row by row; `clip` is in
-// destination coordinates.
+// Copies the part of `src` that lands inside `dst` at (x, y), row by row; (x, y) and `clip` are
+// logical destination coordinates, and both surfaces have the same scale.
 void CopyBlock(const gdi::PixelSurface& src, const gdi::PixelSurface& dst, int x, int y,
                gdi::RECT clip) {
-  clip.left = std::max({clip.left, x, 0});
-  clip.top = std::max({clip.top, y, 0});
-  clip.right = std::min({clip.right, x + src.width, dst.width});
-  clip.bottom = std::min({clip.bottom, y + src.height, dst.height});
+  const int n = dst.scale;
+  x *= n;
+  y *= n;
+  clip.left = std::max({clip.left * n, x, 0});
+  clip.top = std::max({clip.top * n, y, 0});
+  clip.right = std::min({clip.right * n, x + src.width, dst.width});
+  clip.bottom = std::min({clip.bottom * n, y + src.height, dst.height});
   if (clip.left >= clip.right || clip.top >= clip.bottom) return;
   const std::size_t count = static_cast<std::size_t>(clip.right - clip.left);
   for (int row = clip.top; row < clip.bottom; ++row) {
@@ -33,13 +36,16 @@ void CopyBlock(const gdi::PixelSurface& src, const gdi::PixelSurface& dst, int x
 void Form::EnsureFrame() {
   const std::int32_t w = std::max(ClientPixelWidth(), 1);
   const std::int32_t h = std::max(ClientPixelHeight(), 1);
-  if (w == frameW_ && h == frameH_ && frameDC_) return;
+  const std::int32_t n = Application::Get().Scale();
+  if (w == frameW_ && h == frameH_ && n == frameScale_ && frameDC_) return;
   frameW_ = w;
   frameH_ = h;
-  frame_.assign(static_cast<std::size_t>(w) * h, 0);
-  background_.assign(static_cast<std::size_t>(w) * h, 0);
-  const gdi::PixelSurface frame{frame_.data(), w, h, w};
-  const gdi::PixelSurface background{background_.data(), w, h, w};
+  frameScale_ = n;
+  const auto count = static_cast<std::size_t>(w) * h * n * n;
+  frame_.assign(count, 0);
+  background_.assign(count, 0);
+  const gdi::PixelSurface frame = FrameSurface(frame_);
+  const gdi::PixelSurface background = FrameSurface(background_);
   if (frameDC_) {
     gdi::SetDCSurface(frameDC_, frame);
     gdi::SetDCSurface(backgroundDC_, background);
@@ -94,13 +100,15 @@ void Form::Compose() {
   EnsureFrame();
   if (bgDirty_) PaintBackground();
   std::memcpy(frame_.data(), background_.data(), frame_.size() * sizeof(std::uint32_t));
-  const gdi::PixelSurface frame{frame_.data(), frameW_, frameH_, frameW_};
+  const gdi::PixelSurface frame = FrameSurface(frame_);
   for (const auto& control : controls_) {
     if (!control->Windowed() || !control->Visible()) continue;
     const gdi::PixelSurface image = control->WindowImage();
-    if (image.pixels == nullptr) continue;
+    // Every image is made at the form's scale (ScaleChanged); one that is not cannot be shown.
+    if (image.pixels == nullptr || image.scale != frameScale_) continue;
     const gdi::RECT r = control->PixelRect();
-    const gdi::RECT bounds{r.left, r.top, r.left + image.width, r.top + image.height};
+    const gdi::RECT bounds{r.left, r.top, r.left + image.width / image.scale,
+                           r.top + image.height / image.scale};
     if (const gdi::HRGN region = control->WindowRegion()) {
       for (gdi::RECT band : gdi::GetRegionRects(region)) {
         gdi::OffsetRect(&band, r.left, r.top);
@@ -115,10 +123,15 @@ void Form::Compose() {
   dirty_ = false;
 }
 
+gdi::PixelSurface Form::FrameSurface(std::vector<std::uint32_t>& pixels) const {
+  return {pixels.data(), frameW_ * frameScale_, frameH_ * frameScale_, frameW_ * frameScale_,
+          frameScale_};
+}
+
 gdi::PixelSurface Form::Frame() {
   EnsureFrame();
   if (dirty_ || bgDirty_) Compose();
-  return gdi::PixelSurface{frame_.data(), frameW_, frameH_, frameW_};
+  return FrameSurface(frame_);
 }
 
 void Form::Present() {
@@ -134,7 +147,7 @@ void Form::Present() {
   info.window = hwnd_.value;
   info.caption = caption_;
   info.position = ScreenPosition();
-  info.pixels = gdi::PixelSurface{frame_.data(), frameW_, frameH_, frameW_};
+  info.pixels = FrameSurface(frame_);
   info.minimized = state_ == WindowState::Minimized;
   display->Present(info);
 }

@@ -78,6 +78,7 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
   }
   auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
   const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
+  const bool photograph = header.kind == PictureKind::Jpeg;
   if (icon) {
     const gdi::HBITMAP color = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
     gdi::ICONINFO info;
@@ -91,7 +92,7 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
   for (std::size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFF;  // bitmaps carry no alpha
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
   if (!bitmap) throw RuntimeError(kErrInvalidPicture, name);
-  return Picture::FromBitmap(bitmap);
+  return Picture::FromBitmap(bitmap, photograph);
 }
 
 // An SDL stream that appends everything written to `out` (and reads nothing).
@@ -144,10 +145,12 @@ Picture::~Picture() {
   }
 }
 
-PicturePtr Picture::FromBitmap(gdi::HBITMAP bitmap) {
+PicturePtr Picture::FromBitmap(gdi::HBITMAP bitmap, bool photograph) {
   gdi::SIZE size;
   if (!gdi::GetBitmapDimensionEx(bitmap, &size)) return nullptr;
-  return PicturePtr(new Picture(bitmap, kPicTypeBitmap, size.cx, size.cy));
+  PicturePtr picture(new Picture(bitmap, kPicTypeBitmap, size.cx, size.cy));
+  picture->photograph_ = photograph;
+  return picture;
 }
 
 PicturePtr Picture::FromIcon(gdi::HICON icon) {
@@ -173,6 +176,7 @@ void Picture::DrawAt(gdi::HDC dc) const {
   {
     // Selected out again before the DC goes, so the picture's bitmap stays its own.
     const gdi::ScopedSelection bitmap(mem, Bitmap());
+    const gdi::ScopedStretchMode mode(dc, photograph_ ? gdi::HALFTONE : gdi::COLORONCOLOR);
     gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem, 0, 0, gdi::SRCCOPY);
   }
   gdi::DeleteDC(mem);
@@ -212,7 +216,8 @@ void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path
                                                  static_cast<std::size_t>(y) * out->pitch);
     const std::uint32_t* src = surface.pixels + static_cast<std::size_t>(y) * surface.stride;
     for (int x = 0; x < surface.width; ++x) {
-      const bool inside = !alphaMask || gdi::PtInRegion(alphaMask, x, y);
+      const bool inside =
+          !alphaMask || gdi::PtInRegion(alphaMask, x / surface.scale, y / surface.scale);
       row[x] = (src[x] & 0x00FFFFFF) | (inside ? 0xFF000000u : 0u);
     }
   }

@@ -23,8 +23,9 @@ class Picture {
   Picture(const Picture&) = delete;
   Picture& operator=(const Picture&) = delete;
 
-  // Takes ownership of `bitmap` / `icon`.
-  static PicturePtr FromBitmap(gdi::HBITMAP bitmap);
+  // Takes ownership of `bitmap` / `icon`. A photograph is filtered smooth when drawn at another
+  // device scale; other bitmaps and icons stay sharp.
+  static PicturePtr FromBitmap(gdi::HBITMAP bitmap, bool photograph = false);
   static PicturePtr FromIcon(gdi::HICON icon);
 
   gdi::HGDIOBJ Handle() const { return handle_; }
@@ -36,8 +37,12 @@ class Picture {
   std::int32_t Height() const { return heightHimetric_; }
   std::int32_t PixelWidth() const { return widthPx_; }
   std::int32_t PixelHeight() const { return heightPx_; }
+  // Decoded from a JPEG file: continuous tones, which enlarge smoothly.
+  bool Photograph() const { return photograph_; }
 
-  // Draws the picture unscaled with its top left at (0, 0) of `dc` (an icon through its mask).
+  // Draws the picture at its own logical size with its top left at (0, 0) of `dc` (an icon
+  // through its mask), resampled to the DC's device scale: filtered for a photograph, else
+  // sharp.
   void DrawAt(gdi::HDC dc) const;
 
   // The file it was loaded from (empty when made in memory); form files save this path.
@@ -49,6 +54,7 @@ class Picture {
 
   gdi::HGDIOBJ handle_;
   std::int16_t type_;
+  bool photograph_ = false;
   std::int32_t widthPx_, heightPx_;
   std::int32_t widthHimetric_, heightHimetric_;
   std::filesystem::path source_;
@@ -62,9 +68,9 @@ PicturePtr LoadPicture(const std::filesystem::path& path);
 // The same from bytes in memory (`name` only labels errors).
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
 
-// Writes `surface` as an RGBA PNG. With `alphaMask`, pixels outside the region get alpha 0, the
-// others 255. Written as WriteOutputFile does; raises 75 "Path/File access error" naming the
-// file and why when it cannot be written.
+// Writes `surface` as an RGBA PNG of its device pixels. With `alphaMask` (logical pixels), pixels
+// outside the region get alpha 0, the others 255. Written as WriteOutputFile does; raises 75
+// "Path/File access error" naming the file and why when it cannot be written.
 void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path,
              gdi::HRGN alphaMask = {});
 

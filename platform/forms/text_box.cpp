@@ -301,18 +301,21 @@ gdi::PixelSurface TextBox::WindowImage() {
   const gdi::RECT r = PixelRect();
   const std::int32_t w = std::max(r.right - r.left, 1);
   const std::int32_t h = std::max(r.bottom - r.top, 1);
-  if (w != imageW_ || h != imageH_) {
+  const std::int32_t n = Application::Get().Scale();
+  if (w != imageW_ || h != imageH_ || n != imageScale_) {
     imageW_ = w;
     imageH_ = h;
-    image_.assign(static_cast<std::size_t>(w) * h, 0);
-    gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), w, h, w});
+    imageScale_ = n;
+    image_.assign(static_cast<std::size_t>(w) * h * n * n, 0);
+    gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), w * n, h * n, w * n, n});
     renderDue_ = true;
   }
   if (renderDue_) {
     renderDue_ = false;
     Paint(dc_);
   }
-  return gdi::PixelSurface{image_.data(), r.right - r.left, r.bottom - r.top, imageW_};
+  return gdi::PixelSurface{image_.data(), (r.right - r.left) * n, (r.bottom - r.top) * n,
+                           imageW_ * n, n};
 }
 
 void TextBox::Paint(gdi::HDC dc) {

@@ -87,7 +87,8 @@ class TextBox : public Control {
   std::size_t windowStart_ = 0, windowEnd_ = 0;
   int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
   std::vector<std::uint32_t> image_;
-  std::int32_t imageW_ = 0, imageH_ = 0;
+  std::int32_t imageW_ = 0, imageH_ = 0;  // logical pixels
+  std::int32_t imageScale_ = 1;
   gdi::HDC dc_;
   bool renderDue_ = true;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/forms/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
@@ -39,37 +40,42 @@ HWND UserControl::hWnd() const {
 }
 
 gdi::PixelSurface UserControl::SurfaceImage() const {
-  return gdi::PixelSurface{const_cast<std::uint32_t*>(image_.data()), width_, height_, stride_};
+  return gdi::PixelSurface{const_cast<std::uint32_t*>(image_.data()), width_ * scale_,
+                           height_ * scale_, stride_, scale_};
 }
 
 void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
-  if (width > stride_ || height > capacityH_) {
-    // Grow only: a shrink followed by a grow keeps the pixels (the image is persistent).
-    const std::int32_t stride = std::max(width, stride_);
-    const std::int32_t rows = std::max(height, capacityH_);
+  const std::int32_t scale = Application::Get().Scale();
+  // An empty client keeps one pixel to draw on, so the DC always has a surface.
+  const std::int32_t deviceW = std::max(width, 1) * scale, deviceH = std::max(height, 1) * scale;
+  if (scale != scale_ || deviceW > stride_ || deviceH > capacityH_) {
+    // Grow only: a shrink followed by a grow keeps the pixels (the image is persistent), unless
+    // the scale changed, when they are repainted anyway.
+    const bool keep = scale == scale_;
+    const std::int32_t stride = keep ? std::max(deviceW, stride_) : deviceW;
+    const std::int32_t rows = keep ? std::max(deviceH, capacityH_) : deviceH;
     std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows,
                                      gdi::ResolveColor(backColor_, 0));
-    for (std::int32_t y = 0; y < capacityH_; ++y) {
+    for (std::int32_t y = 0; keep && y < capacityH_; ++y) {
       std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, stride_,
                   image.begin() + static_cast<std::ptrdiff_t>(y) * stride);
     }
     image_ = std::move(image);
     stride_ = stride;
     capacityH_ = rows;
+    scale_ = scale;
   }
   width_ = width;
   height_ = height;
-  // An empty client keeps one pixel to draw on, so the DC always has a surface.
-  gdi::SetDCSurface(
-      dc_, gdi::PixelSurface{image_.data(), std::max(width_, 1), std::max(height_, 1), stride_});
+  gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), deviceW, deviceH, stride_, scale_});
 }
 
 void UserControl::Cls() {
   const gdi::COLORREF back = gdi::ResolveColor(backColor_, 0);
-  for (std::int32_t y = 0; y < height_; ++y) {
-    std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_, back);
+  for (std::int32_t y = 0; y < height_ * scale_; ++y) {
+    std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_ * scale_, back);
   }
 }
 

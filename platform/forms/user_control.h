@@ -6,7 +6,8 @@
 // saves; OnTerminate last. Input handlers run only while the surface is enabled.
 //
 // The surface is a persistent 32-bit image (the window is repainted from it) with a DC that has
-// the surface font selected; its scale is pixels.
+// the surface font selected; its scale is pixels (logical ones: the image holds device pixels at
+// the application's scale).
 #pragma once
 
 #include <cstdint>
@@ -79,7 +80,7 @@ class UserControl {
   void Cls();
   // Shows the image on the display now.
   void RefreshNow();
-  // The image itself (tests, PNG output). Valid until the next size change.
+  // The image itself, in device pixels (tests, PNG output). Valid until the next size change.
   gdi::PixelSurface SurfaceImage() const;
   std::uint32_t SurfaceBackColor() const { return backColor_; }  // OLE colour
   void SetSurfaceBackColor(std::uint32_t color);
@@ -128,7 +129,8 @@ class UserControl {
   // For the site.
   void AttachSite(UserControlSite* site) { site_ = site; }
   UserControlSite* Site() const { return site_; }
-  // Sets the client size (pixels), keeping the image's pixels where they overlap.
+  // Sets the client size (pixels), keeping the image's pixels where they overlap; at a new
+  // application scale the image starts again in the surface back colour.
   void ResizeSurface(std::int32_t width, std::int32_t height);
 
  private:
@@ -137,8 +139,9 @@ class UserControl {
   UserControlSite* site_ = nullptr;
   gdi::HDC dc_;
   std::vector<std::uint32_t> image_;
-  std::int32_t stride_ = 0;     // pixels per row of image_
-  std::int32_t capacityH_ = 0;  // rows of image_
+  std::int32_t stride_ = 0;     // device pixels per row of image_
+  std::int32_t capacityH_ = 0;  // device rows of image_
+  std::int32_t scale_ = 1;      // of image_
   std::int32_t width_ = 0, height_ = 0;
   std::uint32_t backColor_ = 0x8000000F;  // button face
   FontPtr font_;

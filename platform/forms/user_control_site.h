@@ -40,6 +40,9 @@ class UserControlSite : public Control {
   gdi::HRGN Region() const { return region_; }
   void SetRegion(gdi::HRGN region);
 
+  // The surface is made again at the application's scale, and repainted once started.
+  void Rescale() { OnMoved(true); }
+
   // The form shows or hides the control.
   void Showing(bool shown);
   bool Shown() const { return shown_; }

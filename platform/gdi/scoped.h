@@ -1,5 +1,5 @@
 // Guards that put a DC's state back as they found it: a selection, the text and background
-// colours, the clip and the viewport origin, and the objects a caller makes for one drawing
+// colours, the stretch mode, the clip and the viewport origin, and the objects a caller makes for one drawing
 // call. Each is set up by its constructor and undone by its destructor, on every path.
 #pragma once
 
@@ -129,6 +129,21 @@ class ScopedClip {
   HDC dc_;
   HRGN previous_;
   bool hadClip_;
+};
+
+// The DC's stretch mode set to `mode` while the guard lives.
+class ScopedStretchMode {
+ public:
+  ScopedStretchMode(HDC dc, int mode) : dc_(dc), previous_(SetStretchBltMode(dc, mode)) {}
+  ~ScopedStretchMode() {
+    if (previous_ != 0) SetStretchBltMode(dc_, previous_);
+  }
+  ScopedStretchMode(const ScopedStretchMode&) = delete;
+  ScopedStretchMode& operator=(const ScopedStretchMode&) = delete;
+
+ private:
+  HDC dc_;
+  int previous_;
 };
 
 // Logical (0, 0) of the DC on surface pixel (x, y) while the guard lives.

@@ -1,4 +1,4 @@
-// The calculator on the headless screen, driven the way a person drives it.
+// The calculator on the headless screen (at a device scale), driven the way a person drives it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ namespace app_test {
 
 class Calculator : public testing::Test {
  protected:
+  explicit Calculator(int scale = 1) : screen_(gdi::SIZE{1024, 768}, scale) {}
   void SetUp() override {
     screen_.Attach();
     form_ = std::make_unique<app::Form1>();

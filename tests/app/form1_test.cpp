@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "button/vemo_xp_button.h"
@@ -89,10 +90,14 @@ std::ostream& operator<<(std::ostream& os, const DragCase& d) {
   return os << d.what;
 }
 
-class Drag : public Calculator, public testing::WithParamInterface<DragCase> {};
+// Each press at every device scale: the arithmetic is in logical pixels, whatever the scale.
+class Drag : public Calculator, public testing::WithParamInterface<std::tuple<DragCase, int>> {
+ protected:
+  Drag() : Calculator(std::get<1>(GetParam())) {}
+};
 
 TEST_P(Drag, MovesTheWindowOnlyFromTheBackground) {
-  const DragCase& d = GetParam();
+  const DragCase& d = std::get<0>(GetParam());
   const gdi::POINT start = Form().ScreenPosition();
   MoveTo(ScreenPoint(d.press));
   Press(d.button);
@@ -119,12 +124,41 @@ TEST_P(Drag, MovesTheWindowOnlyFromTheBackground) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, Drag,
-    testing::Values(DragCase{"left on the background", {150, 12}, forms::kLeftButton, true},
-                    DragCase{"right on the background", {150, 12}, forms::kRightButton, true},
-                    DragCase{"middle on the background", {300, 180}, forms::kMiddleButton, true},
-                    DragCase{"on the equation label", {60, 56}, forms::kLeftButton, false},
-                    DragCase{"on a text box", {80, 73}, forms::kLeftButton, false},
-                    DragCase{"on the solve button", {80, 164}, forms::kLeftButton, false}));
+    testing::Combine(
+        testing::Values(DragCase{"left on the background", {150, 12}, forms::kLeftButton, true},
+                        DragCase{"right on the background", {150, 12}, forms::kRightButton, true},
+                        DragCase{
+                            "middle on the background", {300, 180}, forms::kMiddleButton, true},
+                        DragCase{"on the equation label", {60, 56}, forms::kLeftButton, false},
+                        DragCase{"on a text box", {80, 73}, forms::kLeftButton, false},
+                        DragCase{"on the solve button", {80, 164}, forms::kLeftButton, false}),
+        testing::Values(1, 2)));
+
+class AtScale : public Calculator, public testing::WithParamInterface<int> {
+ protected:
+  AtScale() : Calculator(GetParam()) {}
+};
+
+TEST_P(AtScale, HoverAndClicksLandOnTheSameLogicalPixels) {
+  auto& site = Form().Get<forms::UserControlSite>("VemoXPButton1");
+  const auto& button = dynamic_cast<vemo::VemoXPButton&>(site.Object());
+  MoveTo(CentreOf("VemoXPButton1"));
+  Screen().Advance(10);
+  EXPECT_TRUE(button.State().isOver);
+  // The button's cut-away corner belongs to the window behind it.
+  const gdi::POINT corner = ScreenPoint({32, 152});
+  EXPECT_EQ(forms::WindowFromPoint(corner), Form().hWnd());
+  MoveTo(corner);
+  Screen().Advance(10);
+  EXPECT_FALSE(button.State().isOver);
+  TypeCoefficients("1", "-3", "2");
+  Click("VemoXPButton1");
+  EXPECT_EQ(Text("Text4"), "1");
+  EXPECT_EQ(Text("Text5"), "2");
+  EXPECT_EQ(Form().Frame().width, 311 * GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AtScale, testing::Values(1, 2, 3));
 
 TEST_F(Calculator, DragsAfterAMessageBox) {
   Click("VemoXPButton1");

@@ -224,6 +224,7 @@ TEST_F(FormFileTest, PicturesLoadByKind) {
     EXPECT_EQ(picture->PixelWidth(), 6) << name;
     EXPECT_EQ(picture->Height(), 132) << name << ": 5 pixels in HIMETRIC";
     EXPECT_EQ(picture->SourcePath(), dir / name);
+    EXPECT_EQ(picture->Photograph(), std::string_view(name) == "p.jpg") << name;
   }
   // A 2 x 2 icon: a 32-bit image and its mask, as icon files hold them.
   std::string ico("\0\0\1\0\1\0\2\2\0\0\1\0\x20\0", 14);

@@ -1,5 +1,7 @@
 #include "platform/display/headless/headless_display.h"
 
+#include <algorithm>
+
 #include "platform/forms/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/keys.h"
@@ -10,7 +12,8 @@ namespace display::headless {
 
 using forms::InputEvent;
 
-HeadlessDisplay::HeadlessDisplay(gdi::SIZE screen) : screen_(screen) {}
+HeadlessDisplay::HeadlessDisplay(gdi::SIZE screen, int scale)
+    : screen_(screen), scale_(std::clamp(scale, 1, gdi::kMaxDeviceScale)) {}
 
 void HeadlessDisplay::Attach() {
   forms::Application::Get().SetDisplay(this);
@@ -27,6 +30,7 @@ void HeadlessDisplay::Present(const forms::FrameInfo& frame) {
   WindowRecord& w = windows_[frame.window];
   w.width = frame.pixels.width;
   w.height = frame.pixels.height;
+  w.scale = frame.pixels.scale;
   forms::CopyPixels(frame.pixels, w.pixels);
   w.position = frame.position;
   w.minimized = frame.minimized;
@@ -202,7 +206,7 @@ void HeadlessDisplay::Screenshot(forms::Form& form, const std::filesystem::path&
     return;
   }
   forms::SavePng(gdi::PixelSurface{const_cast<std::uint32_t*>(w->pixels.data()), w->width,
-                                   w->height, w->width},
+                                   w->height, w->width, w->scale},
                  path);
 }
 

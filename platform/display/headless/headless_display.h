@@ -1,5 +1,6 @@
-// The headless display: a virtual 1024 x 768 screen, a virtual clock, input injected as a
-// person's would arrive, message boxes recorded and answered OK, screenshots to PNG.
+// The headless display: a virtual 1024 x 768 screen (logical pixels, at any device scale), a
+// virtual clock, input injected as a person's would arrive, message boxes recorded and answered
+// OK, screenshots to PNG in device pixels.
 #pragma once
 
 #include <cstdint>
@@ -18,13 +19,14 @@ namespace display::headless {
 
 class HeadlessDisplay : public forms::Display {
  public:
-  explicit HeadlessDisplay(gdi::SIZE screen = {1024, 768});
+  explicit HeadlessDisplay(gdi::SIZE screen = {1024, 768}, int scale = 1);
   // Attaches itself to the runtime (and detaches in the destructor).
   void Attach();
   ~HeadlessDisplay() override;
 
   // ----- forms::Display -----
   gdi::SIZE ScreenSize() const override { return screen_; }
+  int Scale() const override { return scale_; }
   void Present(const forms::FrameInfo& frame) override;
   void Close(std::uint32_t window) override;
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
@@ -68,10 +70,11 @@ class HeadlessDisplay : public forms::Display {
   void SetMessageBoxHook(std::function<void(const MessageRecord&)> hook) {
     hook_ = std::move(hook);
   }
-  // The last frame presented for a window, its screen position and state.
+  // The last frame presented for a window (device pixels), its screen position and state.
   struct WindowRecord {
     std::vector<std::uint32_t> pixels;
     std::int32_t width = 0, height = 0;
+    std::int32_t scale = 1;
     gdi::POINT position;
     bool minimized = false;
     bool open = false;
@@ -88,6 +91,7 @@ class HeadlessDisplay : public forms::Display {
   void PushButtonEvent(forms::InputEvent::Type type, std::int16_t button);
 
   gdi::SIZE screen_;
+  int scale_ = 1;
   gdi::POINT cursor_;        // as of the last event taken by the runtime
   gdi::POINT queuedCursor_;  // as of the last event queued
   std::int16_t queuedHeld_ = 0;

@@ -2,7 +2,8 @@
 
 namespace display::headless {
 
-Session::Session(float clientWidthTwips, float clientHeightTwips) {
+Session::Session(float clientWidthTwips, float clientHeightTwips, int scale)
+    : screen_(gdi::SIZE{1024, 768}, scale) {
   screen_.Attach();
   form_ = std::make_unique<forms::Form>("Form1");
   form_->SetClientSize(clientWidthTwips, clientHeightTwips);

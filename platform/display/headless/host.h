@@ -9,11 +9,11 @@
 
 namespace display::headless {
 
-// A headless screen with one form on it. The form is shown by Show(); input goes through
-// `screen`, in client pixels with the helpers below.
+// A headless screen at a device scale with one form on it. The form is shown by Show(); input
+// goes through `screen`, in client pixels with the helpers below.
 class Session {
  public:
-  explicit Session(float clientWidthTwips = 4800, float clientHeightTwips = 3600);
+  explicit Session(float clientWidthTwips = 4800, float clientHeightTwips = 3600, int scale = 1);
   ~Session();
 
   HeadlessDisplay& Screen() { return screen_; }

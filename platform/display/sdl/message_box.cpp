@@ -27,10 +27,11 @@ bool HasRightToLeft(const std::string& utf8) {
   return false;
 }
 
-// The pixels of the box and where its parts lie, in logical pixels.
+// The pixels of the box (device pixels at `scale`) and where its parts lie, in logical pixels.
 class BoxPicture {
  public:
-  explicit BoxPicture(const std::string& text) : text_(text), rtl_(HasRightToLeft(text)) {
+  BoxPicture(const std::string& text, int scale)
+      : text_(text), rtl_(HasRightToLeft(text)), scale_(scale) {
     gdi::LOGFONT lf;
     lf.lfHeight = -11;  // 8.25 pt at 96 dots per inch
     lf.lfCharSet = rtl_ ? gdi::ARABIC_CHARSET : gdi::DEFAULT_CHARSET;
@@ -49,6 +50,7 @@ class BoxPicture {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  int Scale() const { return scale_; }
   const gdi::RECT& Button() const { return button_; }
   const std::uint32_t* Pixels() const { return pixels_.data(); }
 
@@ -115,12 +117,14 @@ class BoxPicture {
     const int buttonLeft = (width_ - kButtonWidth) / 2;
     const int buttonTop = height_ - kMargin - kButtonHeight;
     button_ = {buttonLeft, buttonTop, buttonLeft + kButtonWidth, buttonTop + kButtonHeight};
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, 0);
-    dc_ = gdi::CreateSurfaceDC({pixels_.data(), width_, height_, width_});
+    pixels_.assign(static_cast<std::size_t>(width_) * height_ * scale_ * scale_, 0);
+    dc_ = gdi::CreateSurfaceDC(
+        {pixels_.data(), width_ * scale_, height_ * scale_, width_ * scale_, scale_});
   }
 
   std::string text_;
   bool rtl_ = false;
+  int scale_ = 1;
   gdi::HFONT font_;
   gdi::HDC dc_;
   int width_ = 0;
@@ -132,8 +136,8 @@ class BoxPicture {
 
 class BoxWindow {
  public:
-  BoxWindow(SDL_Window* owner, const std::string& title, BoxPicture& picture, int scale)
-      : picture_(picture), scale_(scale), owner_(owner) {
+  BoxWindow(SDL_Window* owner, const std::string& title, BoxPicture& picture)
+      : picture_(picture), owner_(owner) {
     int ox = 0, oy = 0, ow = 0, oh = 0;
     if (owner != nullptr) {
       SDL_GetWindowPosition(owner, &ox, &oy);
@@ -144,8 +148,8 @@ class BoxWindow {
       ow = screen.w;
       oh = screen.h;
     }
-    const int w = picture.Width() * scale;
-    const int h = picture.Height() * scale;
+    const int w = picture.Width() * picture.Scale();
+    const int h = picture.Height() * picture.Scale();
     window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
                                SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
     if (window_ != nullptr) {
@@ -169,26 +173,25 @@ class BoxWindow {
 
   void Present() {
     SDL_Surface* target = SDL_GetWindowSurface(window_);
+    const int w = picture_.Width() * picture_.Scale();
+    const int h = picture_.Height() * picture_.Scale();
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<std::uint32_t*>(picture_.Pixels()), picture_.Width(), picture_.Height(), 32,
-        picture_.Width() * 4, SDL_PIXELFORMAT_XBGR8888);
+        const_cast<std::uint32_t*>(picture_.Pixels()), w, h, 32, w * 4, SDL_PIXELFORMAT_XBGR8888);
     if (target != nullptr && frame != nullptr) {
       SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-      SDL_Rect dst{0, 0, picture_.Width() * scale_, picture_.Height() * scale_};
-      SDL_BlitScaled(frame, nullptr, target, &dst);
+      SDL_BlitSurface(frame, nullptr, target, nullptr);
       SDL_UpdateWindowSurface(window_);
     }
     if (frame != nullptr) SDL_FreeSurface(frame);
   }
 
   bool OnButton(int physicalX, int physicalY) const {
-    const gdi::POINT p{physicalX / scale_, physicalY / scale_};
+    const gdi::POINT p{physicalX / picture_.Scale(), physicalY / picture_.Scale()};
     return gdi::PtInRect(&picture_.Button(), p) != 0;
   }
 
  private:
   BoxPicture& picture_;
-  int scale_;
   SDL_Window* owner_;
   SDL_Window* window_ = nullptr;
 };
@@ -197,8 +200,8 @@ class BoxWindow {
 
 void RunMessageBox(SDL_Window* owner, const std::string& title, const std::string& text, int scale,
                    const std::function<void()>& repaintOwner) {
-  BoxPicture picture(text);
-  BoxWindow box(owner, title, picture, std::max(scale, 1));
+  BoxPicture picture(text, std::clamp(scale, 1, gdi::kMaxDeviceScale));
+  BoxWindow box(owner, title, picture);
   if (!box.ok()) {
     return;  // no window to show it in: treat it as answered
   }

@@ -12,7 +12,7 @@ namespace display::sdl {
 // Shows `text` under the title `title`, centred over `owner` (or the screen when it is null), and
 // returns once the user has closed it (OK, Return, Space, Escape or the window's close request).
 // Input to other windows is dropped meanwhile; `repaintOwner` is called whenever the owner needs
-// its picture again. `scale` magnifies the box like the owner.
+// its picture again. The box is drawn at the device scale `scale`, like the owner.
 void RunMessageBox(SDL_Window* owner, const std::string& title, const std::string& text, int scale,
                    const std::function<void()>& repaintOwner);
 

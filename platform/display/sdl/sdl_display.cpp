@@ -76,7 +76,7 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   if (window == nullptr) {
     SDL_Window* sdl = SDL_CreateWindow(
         std::string(frame.caption).c_str(), frame.position.x * scale_, frame.position.y * scale_,
-        src.width * scale_, src.height * scale_, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        src.width, src.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (sdl == nullptr) {
       return;
     }
@@ -94,7 +94,7 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   if (window->width != src.width || window->height != src.height) {
     window->width = src.width;
     window->height = src.height;
-    SDL_SetWindowSize(window->sdl, src.width * scale_, src.height * scale_);
+    SDL_SetWindowSize(window->sdl, src.width, src.height);
   }
   if (window->position != frame.position) {
     MoveWindow(frame.window, frame.position);
@@ -121,12 +121,8 @@ void SdlDisplay::Blit(Window& window) {
     return;
   }
   SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
-  SDL_Rect dst{0, 0, window.width * scale_, window.height * scale_};
-  if (scale_ == 1) {
-    SDL_BlitSurface(frame, nullptr, target, &dst);
-  } else {
-    SDL_BlitScaled(frame, nullptr, target, &dst);  // nearest neighbour: crisp pixels
-  }
+  // The frame is already in device pixels.
+  SDL_BlitSurface(frame, nullptr, target, nullptr);
   SDL_FreeSurface(frame);
   SDL_UpdateWindowSurface(window.sdl);
 }

@@ -1,8 +1,9 @@
 // The SDL2 display: each shown form in a borderless window of its own, input from the real
 // keyboard and mouse, the real clock, our own message box window and the system clipboard.
 //
-// With a scale N every window is magnified N times; the runtime sees logical pixels (physical
-// / N) everywhere, cursor and window positions included, so its arithmetic holds unchanged.
+// With a scale N every window is N times its logical size, and the runtime composes its frames
+// in those device pixels; it sees logical pixels (physical / N) everywhere else, cursor and window
+// positions included, so its arithmetic holds unchanged.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -28,6 +29,7 @@ class SdlDisplay : public forms::Display {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
   gdi::SIZE ScreenSize() const override;
+  int Scale() const override { return scale_; }
   void Present(const forms::FrameInfo& frame) override;
   void Close(std::uint32_t window) override;
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
@@ -49,7 +51,7 @@ class SdlDisplay : public forms::Display {
     std::uint32_t form = 0;
     SDL_Window* sdl = nullptr;
     std::vector<std::uint32_t> pixels;  // the last frame, for repaints after an exposure
-    int width = 0;
+    int width = 0;                      // device pixels
     int height = 0;
     gdi::POINT position;  // logical pixels, where we last put it
   };
