@@ -2,11 +2,14 @@
 //
 //   quadcalc [--form FILE] [--headless] [--scale N] [--script FILE|-] [--screenshot FILE.png]
 //   quadcalc --solve A B C
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/cli/modes.h"
+#include "app/display_scale.h"
+#include "platform/display/sdl/x11_resources.h"
 #include "tools/common/command_line.h"
 
 int main(int argc, char** argv) {
@@ -32,7 +35,17 @@ int main(int argc, char** argv) {
   tools::AddVersionFlag(cli);
   cli.add_option("--form", options.formFile, "load the window's layout from this form file");
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
-  cli.add_option("--scale", options.scale, "magnify the window N times")->check(CLI::Range(1, 8));
+  // What the desktop asks for, said in the help.
+  const app::ScaleChoice desktop =
+      app::ChooseScale(std::nullopt, std::getenv, display::sdl::ReadXResources());
+  const std::string scaleHelp =
+      "device pixels per logical pixel, 1 to 8; without it GDK_SCALE, QT_SCALE_FACTOR rounded or "
+      "Xft.dpi / 96 rounded, else 1 (now " +
+      (desktop.source == "default" ? std::string("1: none of them is set")
+                                   : std::to_string(desktop.scale) + ", from " + desktop.source) +
+      ")";
+  options.scale = desktop.scale;
+  cli.add_option("--scale", options.scale, scaleHelp)->check(CLI::Range(1, 8));
   cli.add_option("--script", options.script, "run an automation script (- for standard input)");
   cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG");
   cli.footer(

@@ -73,7 +73,7 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
   if (!options.script.empty() && options.script != "-") {
     script.emplace(forms::ReadFile(options.script, display::headless::kMaxScriptBytes, "a script"));
   }
-  display::headless::HeadlessDisplay screen;
+  display::headless::HeadlessDisplay screen(gdi::SIZE{1024, 768}, options.scale);
   screen.Attach();
   Form1 form(options.formFile);
   const std::string screenshot =

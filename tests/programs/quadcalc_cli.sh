@@ -132,5 +132,19 @@ if "$quadcalc" --headless --form "$tmp/broken.json" --script - </dev/null >/dev/
 fi
 grep -q "broken.json" "$tmp/form.err" || { echo "FAIL: the form error does not name the file"; failures=$((failures + 1)); }
 
+# Screenshots hold device pixels: --scale first, else what the desktop asks for.
+shot_size() {  # shot_size [VAR=VALUE...] quadcalc [ARGS...]: the size of its --solve screenshot
+  rm -f "$tmp/scaled.png"
+  env -u DISPLAY -u GDK_SCALE -u QT_SCALE_FACTOR "$@" --solve 1 -3 2 --screenshot "$tmp/scaled.png" \
+    >/dev/null 2>&1 || true
+  od -An -tu1 -j16 -N8 "$tmp/scaled.png" 2>/dev/null | awk '{print $3 * 256 + $4 "x" $7 * 256 + $8}'
+}
+for case in "622x390 $quadcalc --scale 2" "933x585 GDK_SCALE=3 $quadcalc" \
+  "311x195 QT_SCALE_FACTOR=2 $quadcalc --scale 1"; do
+  # shellcheck disable=SC2086  # the words of each case are separate arguments
+  got=$(shot_size ${case#* })
+  [ "$got" = "${case%% *}" ] || { echo "FAIL: '${case#* }': a '$got' screenshot"; failures=$((failures + 1)); }
+done
+
 [ "$failures" -eq 0 ] && echo "quadcalc: all command-line cases pass"
 exit $((failures > 0))
