@@ -1,7 +1,10 @@
-# vemo_library(NAME DIR [EXCLUDE regex] LINK libs...): a static library of every .cpp under DIR
-# (recursively). Until a room has sources it is an interface library, so the tree always builds.
+# vemo_library(NAME DIR [EXCLUDE regex] [PUBLIC libs...] [PRIVATE libs...]): a static library of
+# every .cpp under DIR (recursively). A dependency is PUBLIC only when a public header of the
+# library needs it; everything else the library's sources use is PRIVATE, so that no include
+# path reaches further than it must. Until a room has sources it is an interface library, so the
+# tree always builds.
 function(vemo_library name dir)
-  cmake_parse_arguments(ARG "" "EXCLUDE" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "EXCLUDE" "PUBLIC;PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
@@ -9,11 +12,11 @@ function(vemo_library name dir)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} PUBLIC ${ARG_LINK})
+    target_link_libraries(${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
-    target_link_libraries(${name} INTERFACE ${ARG_LINK})
+    target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
   endif()
 endfunction()
 

@@ -124,6 +124,8 @@ std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::strin
 }  // namespace
 
 int Run(const Options& options) {
+  // The caption of the calculator's message boxes.
+  forms::Application::Get().SetTitle("quadcalc");
   const bool automated = !options.solve.empty() || !options.script.empty();
   if (options.headless || automated) {
     return RunHeadless(options, "headless");

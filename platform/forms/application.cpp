@@ -199,9 +199,8 @@ int Application::MsgBox(std::string_view text) {
   return 1;
 }
 
-void Application::ReportError(const std::exception& error) {
-  const auto* runtime = dynamic_cast<const RuntimeError*>(&error);
-  MsgBox(runtime != nullptr ? runtime->Describe() : std::string(error.what()));
+void Application::ReportError(const RuntimeError& error) {
+  MsgBox(error.Describe());
 }
 
 void Application::SendKeys(std::string_view keys) {
@@ -290,9 +289,6 @@ int MsgBox(std::string_view text) {
 }
 void SendKeys(std::string_view keys) {
   Application::Get().SendKeys(keys);
-}
-void ProcessPendingPaints() {
-  Application::Get().ProcessPaints();
 }
 
 }  // namespace forms

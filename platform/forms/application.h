@@ -14,6 +14,7 @@
 namespace forms {
 
 class Form;
+class RuntimeError;
 class Timer;
 
 class Application {
@@ -29,7 +30,7 @@ class Application {
   // The device scale forms and controls draw at: the display's, 1 without one.
   int Scale() const { return scale_; }
 
-  // The application's title: the caption of message boxes.
+  // The application's title: the caption of message boxes (the program sets its own).
   const std::string& Title() const { return title_; }
   void SetTitle(std::string title) { title_ = std::move(title); }
 
@@ -50,7 +51,7 @@ class Application {
   // A modal message box with OK and the title as caption; returns 1 (OK) when it is closed.
   int MsgBox(std::string_view text);
   // Shows an error that escaped an event handler.
-  void ReportError(const std::exception& error);
+  void ReportError(const RuntimeError& error);
 
   // Posts keystrokes to the active form, handled after the current handler ("{Tab}", "+{Tab}",
   // "{Enter}", "{Esc}", "{Left}" ... and plain characters; "+" Shift, "^" Ctrl, "%" Alt).
@@ -89,7 +90,7 @@ class Application {
 
   Display* display_ = nullptr;
   int scale_ = 1;
-  std::string title_ = "quadcalc";
+  std::string title_;
   std::vector<Form*> forms_;
   std::vector<Timer*> timers_;
   std::deque<InputEvent> posted_;
@@ -102,6 +103,5 @@ class Application {
 void DoEvents();
 int MsgBox(std::string_view text);
 void SendKeys(std::string_view keys);
-void ProcessPendingPaints();
 
 }  // namespace forms

@@ -32,10 +32,4 @@ bool IsUserControlKind(std::string_view kind) {
   return Registry().contains(std::string(kind));
 }
 
-std::vector<std::string> UserControlKinds() {
-  std::vector<std::string> kinds;
-  for (const auto& [kind, factory] : Registry()) kinds.push_back(kind);
-  return kinds;
-}
-
 }  // namespace forms

@@ -18,6 +18,5 @@ void RegisterUserControl(std::string kind, UserControlFactory factory);
 // A new instance of `kind`, or null when the kind is not registered.
 std::unique_ptr<UserControl> CreateUserControl(std::string_view kind);
 bool IsUserControlKind(std::string_view kind);
-std::vector<std::string> UserControlKinds();
 
 }  // namespace forms

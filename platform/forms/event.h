@@ -15,8 +15,6 @@ class Event {
 
   // Adds a handler; handlers run in the order they were connected.
   void Connect(Handler handler) { handlers_.push_back(std::move(handler)); }
-  void DisconnectAll() { handlers_.clear(); }
-  bool Connected() const { return !handlers_.empty(); }
 
   // Runs every handler now. A handler that throws stops the raise; the error reaches the raiser.
   void Raise(Args&... args) const {

@@ -312,12 +312,4 @@ void Form::RemoveAllControls() {
   InvalidateBackground();
 }
 
-void Form::ControlRemoved(Control* control) {
-  if (focus_ == control) focus_ = nullptr;
-  if (pressed_ == control) pressed_ = nullptr;
-  if (hover_ == control) hover_ = nullptr;
-  if (lastClick_ == control) lastClickValid_ = false;
-  if (default_ == control) default_ = nullptr;
-}
-
 }  // namespace forms

@@ -158,7 +158,6 @@ class Form {
   void AmbientChanged(const std::string& name);
   // The application's device scale changed: every surface is made again and repainted.
   void ScaleChanged();
-  void ControlRemoved(Control* control);
   gdi::COLORREF ResolvedBackColor() const;
   gdi::COLORREF ResolvedForeColor() const;
 

@@ -19,9 +19,6 @@ inline std::int32_t TwipsToPixels(double twips) {
 inline double PixelsToTwips(double pixels) {
   return pixels * kTwipsPerPixel;
 }
-inline double HimetricToPixels(double himetric) {
-  return himetric * kDotsPerInch / 2540.0;
-}
 inline double PixelsToHimetric(double pixels) {
   return pixels * 2540.0 / kDotsPerInch;
 }

@@ -130,24 +130,22 @@ HGDIOBJ RegisterCounted(ObjectKind kind) {
   return h;
 }
 
-// Moves one selection of `obj` from the DC's previous object to `obj`.
-void Reselect(HGDIOBJ previous, HGDIOBJ next) {
-  Table& t = Objects();
-  if (Slot* s = t.Find(next); s != nullptr && !s->stock) ++s->selections;
-  if (Slot* s = t.Find(previous); s != nullptr && !s->stock) {
+// One selection of `obj` ended (it was replaced in, or its DC let go of, the slot it held).
+void Unselect(HGDIOBJ obj) {
+  if (Slot* s = Objects().Find(obj); s != nullptr && !s->stock) {
     assert(s->selections > 0);
     --s->selections;
   }
 }
 
 void ReleaseSelections(DeviceContext& dc) {
-  Reselect(dc.pen, {});
-  Reselect(dc.brush, {});
-  Reselect(dc.font, {});
+  Unselect(dc.pen);
+  Unselect(dc.brush);
+  Unselect(dc.font);
   if (BitmapData* b = LookupObject<BitmapData>(dc.bitmap);
       b != nullptr && !IsStockObject(dc.bitmap)) {
     b->selectedInto = {};
-    Reselect(dc.bitmap, {});
+    Unselect(dc.bitmap);
   }
 }
 
@@ -291,7 +289,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
       return {};
   }
   if (!slot->stock) ++slot->selections;
-  detail::Reselect(previous, {});
+  detail::Unselect(previous);
   return previous;
 }
 

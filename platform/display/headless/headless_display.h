@@ -65,7 +65,6 @@ class HeadlessDisplay : public forms::Display {
   const std::deque<MessageRecord>& Messages() const { return messages_; }
   // How many message boxes were shown in all.
   std::size_t MessagesShown() const { return shown_; }
-  void ClearMessages() { messages_.clear(); }
   // Called while a message box is up (the box is modal: queued input waits until it closes).
   void SetMessageBoxHook(std::function<void(const MessageRecord&)> hook) {
     hook_ = std::move(hook);
