@@ -15,7 +15,7 @@ namespace {
 constexpr int kLeft = 10, kTop = 10;
 
 struct HostedButton {
-  explicit HostedButton(std::int32_t type) {
+  explicit HostedButton(std::int32_t type, int scale = 1) : session(4800, 3600, scale) {
     forms::UserControlSite& site =
         session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), kLeft * 15.0f,
                      kTop * 15.0f, 97 * 15.0f, 25 * 15.0f);
@@ -57,6 +57,16 @@ void BM_SolveButtonRepaint(benchmark::State& state) {
   for (auto _ : state) hosted.button->OnGotFocus();
 }
 BENCHMARK(BM_SolveButtonRepaint)->Name("SolveButtonRepaint");
+
+// The same at device scale 2: four times the pixels, the caption rasterised twice as fine.
+void BM_SolveButtonRepaintScale2(benchmark::State& state) {
+  HostedButton hosted(3, 2);
+  hosted.button->SetFontName("Tahoma");
+  hosted.button->SetCaption("حل معادله");
+  hosted.Hover();
+  for (auto _ : state) hosted.button->OnGotFocus();
+}
+BENCHMARK(BM_SolveButtonRepaintScale2)->Name("SolveButtonRepaintScale2");
 
 // The same look with cairo and pango: 25 gradient rows, the outline and corners, the hover
 // ring, and the caption from a layout made once.

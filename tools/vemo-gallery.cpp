@@ -1,5 +1,5 @@
 // vemo-gallery: every ButtonType in its normal, hover, pressed, focused and disabled looks, for
-// every colour scheme, labelled, on one PNG sheet.
+// every colour scheme, labelled, on one PNG sheet, at a device scale.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -9,63 +9,36 @@
 #include <string>
 #include <vector>
 
-#include "button/vemo_xp_button.h"
-#include "platform/display/headless/host.h"
 #include "platform/forms/error.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
 #include "tools/common/command_line.h"
+#include "tools/common/gallery_look.h"
 
 namespace {
 
-constexpr int kCellW = 97, kCellH = 25;
+using tools::gallery::kCellH;
+using tools::gallery::kCellW;
+using tools::gallery::kLooks;
+using tools::gallery::kSchemes;
+using tools::gallery::kTypes;
+
 constexpr int kGapX = 8, kGapY = 8;
 constexpr int kLabelW = 40, kHeaderH = 34;
-constexpr int kTypes = 16, kSchemes = 4;
-constexpr std::array<const char*, 5> kLooks = {"normal", "hover", "pressed", "focused", "disabled"};
 constexpr gdi::COLORREF kSheet = gdi::RGB(250, 250, 250);
-constexpr gdi::COLORREF kParent = gdi::RGB(120, 160, 200);
 
-// One button drawn in one look; pixels outside its window shape show the sheet.
-void DrawCell(gdi::HDC sheet, int left, int top, int type, int scheme, int look) {
-  constexpr int kMargin = 4;
-  display::headless::Session session((kCellW + 2 * kMargin) * 15.0f,
-                                     (kCellH + 2 * kMargin) * 15.0f);
-  session.Form().SetBackColor(kParent);
-  forms::UserControlSite& site =
-      session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), kMargin * 15.0f,
-                   kMargin * 15.0f, kCellW * 15.0f, kCellH * 15.0f);
-  auto& button = static_cast<vemo::VemoXPButton&>(site.Object());
-  session.Show();
-  if (look == 3) {
-    site.SetFocus();
-  } else {
-    session.Form().SetFocusTo(nullptr);
-  }
-  button.SetButtonType(type);
-  button.SetColorScheme(scheme);
-  button.SetBackColor(gdi::RGB(200, 220, 255));
-  button.SetBackOver(gdi::RGB(255, 230, 200));
-  button.SetCaption(fmt::format("Type {}", type));
-  button.Refresh();
-  const gdi::POINT centre = session.CentreOf(site);
-  if (look == 1 || look == 2) {
-    session.MoveTo(centre.x, centre.y);
-    session.Screen().Process();
-  }
-  if (look == 2) {
-    session.Press(1);
-    session.Screen().Process();
-  }
-  if (look == 4) button.SetEnabled(false);
-
-  const gdi::PixelSurface image = button.SurfaceImage();
-  const gdi::HRGN shape = site.Region();
+// One button drawn in one look at the sheet's scale; pixels outside its window shape show the
+// sheet.
+void DrawCell(const gdi::PixelSurface& sheet, int left, int top, int type, int scheme, int look) {
+  const tools::gallery::Look cell(type, scheme, look, sheet.scale);
+  const gdi::PixelSurface image = cell.Button().SurfaceImage();
+  const gdi::HRGN shape = cell.Shape();
+  const int n = sheet.scale;
   for (int y = 0; y < image.height; ++y) {
     for (int x = 0; x < image.width; ++x) {
-      if (shape && !gdi::PtInRegion(shape, x, y)) continue;
-      gdi::SetPixelV(sheet, left + x, top + y,
-                     image.pixels[static_cast<std::size_t>(y) * image.stride + x] & 0xFFFFFF);
+      if (shape && !gdi::PtInRegion(shape, x / n, y / n)) continue;
+      sheet.pixels[static_cast<std::size_t>(top * n + y) * sheet.stride + left * n + x] =
+          image.pixels[static_cast<std::size_t>(y) * image.stride + x] & 0xFFFFFF;
     }
   }
 }
@@ -74,12 +47,14 @@ void Label(gdi::HDC dc, const std::string& text, gdi::RECT r) {
   gdi::DrawText(dc, text, &r, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
 }
 
-int Draw(const std::string& out) {
+int Draw(const std::string& out, int scale) {
   const int columns = kSchemes * static_cast<int>(kLooks.size());
   const int width = kLabelW + columns * (kCellW + kGapX) + kGapX;
   const int height = kHeaderH + kTypes * (kCellH + kGapY) + kGapY;
-  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, kSheet);
-  const gdi::PixelSurface surface{pixels.data(), width, height, width};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height * scale * scale,
+                                    kSheet);
+  const gdi::PixelSurface surface{pixels.data(), width * scale, height * scale, width * scale,
+                                  scale};
   const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
   const forms::FontPtr font = forms::Font::Create("DejaVu Sans", 8.0f);
   const gdi::HGDIOBJ previousFont = gdi::SelectObject(dc, font->Handle());
@@ -96,7 +71,7 @@ int Draw(const std::string& out) {
       for (int type = 0; type < kTypes; ++type) {
         const int y = kHeaderH + type * (kCellH + kGapY);
         if (column == 0) Label(dc, std::to_string(type), {0, y, kLabelW, y + kCellH});
-        DrawCell(dc, x, y, type, scheme + 1, look);
+        DrawCell(surface, x, y, type, scheme + 1, look);
       }
     }
   }
@@ -112,11 +87,14 @@ int main(int argc, char** argv) {
   CLI::App app{"Draws every VemoXPButton look on one PNG sheet", "vemo-gallery"};
   tools::AddVersionFlag(app);
   std::string out;
+  int scale = 1;
   app.add_option("--out", out, "PNG file to write (required)");
+  app.add_option("--scale", scale, "device pixels per logical pixel, 1 to 8")
+      ->check(CLI::Range(1, 8));
   if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
   return tools::RunReporting("vemo-gallery", [&] {
     // Checked here rather than by the parser, which would report it before an unknown option.
     if (out.empty()) throw tools::UsageError("--out FILE.png is required");
-    return Draw(out);
+    return Draw(out, scale);
   });
 }

@@ -194,6 +194,7 @@ struct Options {
   bool isDefault = false;
   bool design = false;
   std::optional<std::string> parentColor;
+  int scale = 1;
   bool dump = false;
   std::string out;
 };
@@ -208,13 +209,15 @@ int Render(const Options& o) {
     if (x == std::string::npos) throw UsageError("--size wants WxH, e.g. 97x25");
     width = ParseInt32(o.size.substr(0, x));
     height = ParseInt32(o.size.substr(x + 1));
-    if (width <= 0 || height <= 0 || width > 4096 || height > 4096) {
-      throw UsageError("--size: each side from 1 to 4096 pixels");
+    // At most 4096 device pixels a side, whatever the scale.
+    const int most = 4096 / o.scale;
+    if (width <= 0 || height <= 0 || width > most || height > most) {
+      throw UsageError(fmt::format("--size: each side from 1 to {} pixels", most));
     }
   }
   constexpr int kMargin = 10;
   display::headless::Session session(static_cast<float>(width + 2 * kMargin) * 15.0f,
-                                     static_cast<float>(height + 2 * kMargin) * 15.0f);
+                                     static_cast<float>(height + 2 * kMargin) * 15.0f, o.scale);
   forms::Form& form = session.Form();
   form.SetUserMode(!o.design);
   if (o.parentColor) form.SetBackColor(ParseColor(*o.parentColor));
@@ -264,6 +267,8 @@ int main(int argc, char** argv) {
   app.add_flag("--default", o.isDefault, "the form marks it as its default button");
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
+  app.add_option("--scale", o.scale, "device pixels per logical pixel, 1 to 8")
+      ->check(CLI::Range(1, 8));
   app.add_flag("--dump", o.dump, "print the control's fields");
   app.add_option("--out", o.out, "PNG file to write (required)");
   if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;

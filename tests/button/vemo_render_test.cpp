@@ -83,29 +83,38 @@ TEST_F(VemoRenderTest, PropertiesInOrderAndTheirValueForms) {
   EXPECT_EQ(run.fields.at("hasFocus"), "True");
 }
 
+// Logical pixels in blocks of device pixels, at every scale.
 TEST_F(VemoRenderTest, ThePictureIsTransparentOutsideTheWindowShape) {
-  ASSERT_EQ(Render("--size 20x10 --set ButtonType=3 --out " + out_.string()).status, 0);
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(out_.c_str()),
-                                                                       SDL_FreeSurface);
-  ASSERT_NE(image, nullptr);
-  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
-      SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-  ASSERT_EQ(rgba->w, 20);
-  ASSERT_EQ(rgba->h, 10);
-  const auto alpha = [&](int x, int y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    return row[x * 4 + 3];
-  };
-  EXPECT_EQ(alpha(0, 0), 0);  // a cut corner
-  EXPECT_EQ(alpha(1, 0), 0);
-  EXPECT_EQ(alpha(19, 9), 0);
-  EXPECT_EQ(alpha(2, 0), 255);
-  EXPECT_EQ(alpha(10, 5), 255);
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    ASSERT_EQ(Render("--size 20x10 --set ButtonType=3 --scale " + std::to_string(scale) +
+                     " --out " + out_.string())
+                  .status,
+              0);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(out_.c_str()),
+                                                                         SDL_FreeSurface);
+    ASSERT_NE(image, nullptr);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+        SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    ASSERT_EQ(rgba->w, 20 * scale);
+    ASSERT_EQ(rgba->h, 10 * scale);
+    const auto alpha = [&](int x, int y) {
+      const auto* row =
+          static_cast<const std::uint8_t*>(rgba->pixels) + (y * scale + scale - 1) * rgba->pitch;
+      return row[(x * scale + scale - 1) * 4 + 3];
+    };
+    EXPECT_EQ(alpha(0, 0), 0);  // a cut corner
+    EXPECT_EQ(alpha(1, 0), 0);
+    EXPECT_EQ(alpha(19, 9), 0);
+    EXPECT_EQ(alpha(2, 0), 255);
+    EXPECT_EQ(alpha(10, 5), 255);
+  }
 }
 
 TEST_F(VemoRenderTest, UsageErrors) {
-  for (const char* args : {"--size 20x10 --set Nope=1", "--size 20x10 --set ButtonType=abc",
-                           "--size 0x10", "--size 20x10 --set Version=1"}) {
+  for (const char* args :
+       {"--size 20x10 --set Nope=1", "--size 20x10 --set ButtonType=abc", "--size 0x10",
+        "--size 20x10 --set Version=1", "--size 20x10 --scale 9", "--size 2049x10 --scale 2"}) {
     const RenderResult run = Render(std::string(args) + " --out " + out_.string());
     EXPECT_NE(run.status, 0) << args;
   }
