@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/pictures.h"
 
 namespace vemo::test {
 
@@ -30,16 +31,8 @@ class Canvas {
   }
   // One string per row, one character per pixel from `legend` ('?' for any other colour).
   std::vector<std::string> Picture(const std::map<gdi::COLORREF, char>& legend) const {
-    std::vector<std::string> rows;
-    for (std::int32_t y = 0; y < height_; ++y) {
-      std::string row;
-      for (std::int32_t x = 0; x < width_; ++x) {
-        const auto it = legend.find(At(x, y));
-        row += it == legend.end() ? '?' : it->second;
-      }
-      rows.push_back(row);
-    }
-    return rows;
+    return support::PixelPicture(
+        {const_cast<std::uint32_t*>(pixels_.data()), width_, height_, width_}, legend);
   }
 
  private:
@@ -47,13 +40,5 @@ class Canvas {
   std::vector<std::uint32_t> pixels_;
   gdi::HDC dc_;
 };
-
-// Live pens, brushes, fonts, regions, DCs and bitmaps: what a drawing call could leak.
-inline int LiveDrawingObjects() {
-  return gdi::LiveObjectCount(gdi::ObjectKind::Pen) + gdi::LiveObjectCount(gdi::ObjectKind::Brush) +
-         gdi::LiveObjectCount(gdi::ObjectKind::Font) +
-         gdi::LiveObjectCount(gdi::ObjectKind::Region) + gdi::LiveObjectCount(gdi::ObjectKind::DC) +
-         gdi::LiveObjectCount(gdi::ObjectKind::Bitmap);
-}
 
 }  // namespace vemo::test

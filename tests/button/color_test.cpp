@@ -71,7 +71,7 @@ class PaletteTest : public ::testing::Test {
     EXPECT_EQ(s.clrHighlight, gdi::RGB(255, 255, 255));
     EXPECT_EQ(s.clrDarkShadow, gdi::RGB(113, 111, 100));
     EXPECT_EQ(s.clrSelect, gdi::RGB(49, 106, 197));
-    EXPECT_EQ(s.clrSelectLight, LightenColor(gdi::RGB(49, 106, 197), 176));
+    EXPECT_EQ(s.clrSelectLight, gdi::RGB(191, 208, 237));  // the highlight, lightened by 176
     EXPECT_EQ(s.clrMask, 0xC0C0C0u);
   }
 };
@@ -82,7 +82,7 @@ TEST_F(PaletteTest, SchemesWithoutOwnRulesAreTheSystemScheme) {
     ButtonState s = State(scheme);
     SetColors(s, nullptr);
     ExpectSystemPalette(s);
-    EXPECT_EQ(s.clrFaceLight, ShiftColor(s.clrFace, 48, true, false));
+    EXPECT_EQ(s.clrFaceLight, 0xFFFFFFu);  // the face 48 lighter, blue in proportion: white
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(PaletteTest, ParentSchemeUsesTheParentAndFallsBackPerColour) {
   EXPECT_EQ(s.clrFace, 0x336699u);
   EXPECT_EQ(s.clrText, 0x0000FFu);
   EXPECT_EQ(s.clrTextOver, 0x0000FFu);
-  EXPECT_EQ(s.clrShadow, ShiftColor(0x336699, -64, false, false));
+  EXPECT_EQ(s.clrShadow, 0x002659u);  // the parent's colour, 64 darker
   EXPECT_EQ(s.clrSelect, gdi::RGB(49, 106, 197));
 
   SetColors(s, [] { return ParentColors{gdi::CLR_INVALID, 0x00FF00}; });

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "button/paint/color.h"
 #include "tests/button/button_fixture.h"
 
 namespace vemo {
@@ -100,7 +99,7 @@ TEST_P(FlatLookTest, FramedOnlyWhenHoveredOrPressed) {
 INSTANTIATE_TEST_SUITE_P(Types, FlatLookTest, ::testing::Values(8, 12));
 
 TEST_F(FrameStylesTest, RaisedAndSunkenFrames) {
-  const gdi::COLORREF bevelLight = ShiftColor(kLight, 8, false, false);
+  const gdi::COLORREF bevelLight = 0xE7E7E7;  // the light colour, 8 lighter
   const struct {
     std::int32_t type;
     gdi::COLORREF upTopLeft, upBottomRight, downTopLeft, downBottomRight;
@@ -134,7 +133,7 @@ TEST_F(FrameStylesTest, FlatSelectionFillsOnlyUnderThePointer) {
   EXPECT_EQ(Pixel(5, 5), s.clrSelectLight);
   EXPECT_EQ(Pixel(0, 0), s.clrSelect);
   Press();
-  EXPECT_EQ(Pixel(5, 5), LightenColor(s.clrSelect, 128));
+  EXPECT_EQ(Pixel(5, 5), 0xBF8080u);  // the navy accent halfway to white
   MoveTo(40, 5);  // dragged out: the up look, still hovered until the timer says otherwise
   EXPECT_EQ(Pixel(5, 5), s.clrSelectLight);
   Release();
@@ -153,7 +152,7 @@ TEST_F(FrameStylesTest, OvalOutlinedWhileHoveredAndPressedNotDisabled) {
   EXPECT_EQ(Pixel(15, 0), kShadow);
   Press();
   EXPECT_EQ(Pixel(15, 0), kDark);
-  EXPECT_EQ(Pixel(15, 8), ShiftColor(kFace, -32, false, false));
+  EXPECT_EQ(Pixel(15, 8), 0xA0A0A0u);  // the face, 32 darker
   Release();
   b.SetEnabled(false);
   EXPECT_TRUE(AllFace());

@@ -4,7 +4,6 @@
 
 #include "button/paint/gradient.h"
 
-#include "button/paint/color.h"
 #include "tests/button/canvas.h"
 
 namespace vemo {
@@ -30,13 +29,14 @@ TEST(GradientAmount, SinglePrecisionStepHalvesToEven) {
 
 TEST(FillGradient, RowsInBothDirections) {
   constexpr gdi::COLORREF kBase = 0x808080, kUntouched = 0x123456;
-  const auto shade = [](std::int32_t amount) { return ShiftColor(kBase, amount, true, false); };
+  // The base 1, 2, 3 and 4 darker, blue in proportion to itself (truncated toward zero).
+  constexpr gdi::COLORREF k1 = 0x807F7F, k2 = 0x7F7E7E, k3 = 0x7E7D7D, k4 = 0x7E7C7C;
   const struct {
     GradientDirection direction;
     std::vector<gdi::COLORREF> rows;
   } cases[] = {
-      {GradientDirection::TopToBottom, {kUntouched, shade(-1), shade(-2), shade(-3)}},
-      {GradientDirection::BottomToTop, {shade(-4), shade(-3), shade(-2), shade(-1)}},
+      {GradientDirection::TopToBottom, {kUntouched, k1, k2, k3}},
+      {GradientDirection::BottomToTop, {k4, k3, k2, k1}},
   };
   for (const auto& c : cases) {
     test::Canvas canvas(3, 4, kUntouched);

@@ -151,7 +151,7 @@ TEST_F(LifecycleTest, NoPaintLeavesAnObjectBehind) {
   session_.Show();
   session_.Form().SetDefaultControl(site_);
   b.SetSpecialEffect(1);
-  const int before = test::LiveDrawingObjects();
+  const std::vector<int> before = support::LiveObjectCounts();
   for (std::int32_t type = -1; type <= 15; ++type) {
     SCOPED_TRACE(type);
     b.SetButtonType(type);
@@ -165,7 +165,7 @@ TEST_F(LifecycleTest, NoPaintLeavesAnObjectBehind) {
     b.SetEnabled(true);
     MoveTo(-5, -5);
     Wait(3);
-    EXPECT_EQ(test::LiveDrawingObjects(), before);
+    EXPECT_EQ(support::LiveObjectCounts(), before);
   }
 }
 
@@ -223,7 +223,7 @@ TEST_F(LifecycleTest, TheParentSchemeTakesTheFormsColours) {
 }
 
 TEST(UnhostedButton, RunsQuietlyAndLeavesNothingBehind) {
-  const int before = test::LiveDrawingObjects();
+  const std::vector<int> before = support::LiveObjectCounts();
   {
     VemoXPButton b;
     b.OnInitialize();
@@ -237,7 +237,7 @@ TEST(UnhostedButton, RunsQuietlyAndLeavesNothingBehind) {
     EXPECT_EQ(b.State().lastCaption, "");
     b.OnTerminate();
   }
-  EXPECT_EQ(test::LiveDrawingObjects(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
 }
 
 }  // namespace

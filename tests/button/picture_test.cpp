@@ -65,7 +65,7 @@ TEST(PaintPicture, OddWidthsAndBoxesOffTheSurface) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 15; ++x) pixels.push_back(gdi::RGB(x, y, 1));
   const forms::PicturePtr picture = BitmapPicture(15, 3, pixels);
-  const int before = test::LiveDrawingObjects();
+  const std::vector<int> before = support::LiveObjectCounts();
   for (const auto& [x, y] : {std::pair{0, 0}, {-4, -1}, {10, 2}}) {
     Canvas canvas(20, 5, kBack);
     PaintPicture(canvas.dc(), x, y, 15, 3, *picture, kMask, true, {}, 20, 5);
@@ -78,7 +78,7 @@ TEST(PaintPicture, OddWidthsAndBoxesOffTheSurface) {
       }
     }
   }
-  EXPECT_EQ(test::LiveDrawingObjects(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
   // The borrowed bitmap came back out of the scratch DC: the picture still draws.
   Canvas again(15, 3, kBack);
   PaintPicture(again.dc(), 0, 0, 15, 3, *picture, kMask, true, {}, 15, 3);
@@ -176,8 +176,8 @@ TEST_F(PictureTest, DisabledLooks) {
   b.SetColorScheme(3);
   b.SetPictureNormal(BitmapPicture(8, 8, std::vector<gdi::COLORREF>(64, gdi::RGB(200, 0, 0))));
   const ButtonState& s = b.State();
-  b.SetEnabled(false);  // type 3: grey, one pixel right and down
-  EXPECT_EQ(Pixel(s.picX + 8, s.picY + 8), GreyOf(200, 0, 0) * 0x010101u);
+  b.SetEnabled(false);                                  // type 3: grey, one pixel right and down
+  EXPECT_EQ(Pixel(s.picX + 8, s.picY + 8), 0x3C3C3Cu);  // red 200 in grey: 0.3 x 200
   b.SetButtonType(4);  // embossed: the shadow silhouette over a highlight one
   EXPECT_EQ(Pixel(s.picX, s.picY), 0x808080u);
   EXPECT_EQ(Pixel(s.picX + 8, s.picY + 8), 0xFFFFFFu);

@@ -138,7 +138,7 @@ TEST(Primitives, LeaveThePenAndBrushAndNoObjects) {
   Canvas canvas(10, 7);
   const gdi::HGDIOBJ pen = gdi::SelectObject(canvas.dc(), gdi::GetStockObject(gdi::BLACK_PEN));
   const gdi::HGDIOBJ brush = gdi::SelectObject(canvas.dc(), gdi::GetStockObject(gdi::WHITE_BRUSH));
-  const int before = test::LiveDrawingObjects();
+  const std::vector<int> before = support::LiveObjectCounts();
   ButtonState s;
   s.showFocusRect = s.hasFocus = true;
   s.rcFocus = {1, 1, 9, 6};
@@ -150,7 +150,7 @@ TEST(Primitives, LeaveThePenAndBrushAndNoObjects) {
   DrawFrame(canvas.dc(), 10, 7, kA, kB, kC, kD, -1, true);
   PutPixel(canvas.dc(), 1, 1, kD);
   DrawFocus(canvas.dc(), s);
-  EXPECT_EQ(test::LiveDrawingObjects(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
   EXPECT_EQ(gdi::SelectObject(canvas.dc(), pen), gdi::GetStockObject(gdi::BLACK_PEN));
   EXPECT_EQ(gdi::SelectObject(canvas.dc(), brush), gdi::GetStockObject(gdi::WHITE_BRUSH));
 }

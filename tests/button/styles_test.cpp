@@ -4,18 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "button/paint/color.h"
-#include "button/paint/gradient.h"
 #include "tests/button/button_fixture.h"
+#include "tests/support/pictures.h"
 
 namespace vemo {
 namespace {
 
 class StylesTest : public test::ButtonFixture {
  protected:
-  gdi::COLORREF ShiftBlueProportional(gdi::COLORREF c, std::int32_t amount) const {
-    return ShiftColor(c, amount, true, button_->State().softBevel);
-  }
   // Pixels of the caption's ink: those that differ from the face around them.
   int InkIn(const gdi::RECT& r, gdi::COLORREF background) const {
     int ink = 0;
@@ -24,16 +20,7 @@ class StylesTest : public test::ButtonFixture {
     return ink;
   }
   std::vector<std::string> Picture(const std::map<gdi::COLORREF, char>& legend) const {
-    std::vector<std::string> rows;
-    for (int y = 0; y < button_->State().ctlHeight; ++y) {
-      std::string row;
-      for (int x = 0; x < button_->State().ctlWidth; ++x) {
-        const auto it = legend.find(Pixel(x, y));
-        row += it == legend.end() ? '?' : it->second;
-      }
-      rows.push_back(row);
-    }
-    return rows;
+    return support::PixelPicture(button_->SurfaceImage(), legend);
   }
 };
 
@@ -44,11 +31,12 @@ const std::map<gdi::COLORREF, char> kClassic = {
 TEST_F(StylesTest, WindowsXPGradientRows) {
   VemoXPButton& b = HostWithOther();
   b.SetCaption("");
-  const gdi::COLORREF faceLight = b.State().clrFaceLight;
-  for (int row = 4; row <= 20; ++row) {
-    EXPECT_EQ(Pixel(10, row), ShiftColor(faceLight, GradientAmount(25, 25, row), true, false))
-        << row;
-  }
+  // On 25 rows the light face (white in the system scheme) darkens by one a row, blue in
+  // proportion to itself.
+  const gdi::COLORREF rows[] = {0xFAFBFB, 0xF9FAFA, 0xF8F9F9, 0xF6F8F8, 0xF5F7F7, 0xF4F6F6,
+                                0xF2F5F5, 0xF1F4F4, 0xF0F3F3, 0xEEF2F2, 0xEDF1F1, 0xECF0F0,
+                                0xEAEFEF, 0xE9EEEE, 0xE8EDED, 0xE6ECEC, 0xE5EBEB};
+  for (int row = 4; row <= 20; ++row) EXPECT_EQ(Pixel(10, row), rows[row - 4]) << row;
   EXPECT_EQ(Pixel(0, 12), gdi::RGB(0, 60, 115));  // outline
   EXPECT_EQ(Pixel(1, 1), gdi::RGB(16, 77, 123));  // softened corner
 }
@@ -74,7 +62,7 @@ TEST_F(StylesTest, WindowsXPRingChoice) {
     MoveTo(c.hover ? 20 : -5, 10);
     if (!c.hover) Wait(3);
     b.Refresh();
-    const gdi::COLORREF plain = ShiftBlueProportional(b.State().clrFaceLight, -5);
+    const gdi::COLORREF plain = 0xF9FAFA;  // the white light face, 5 darker
     EXPECT_EQ(Pixel(1, 12), c.ring == 1 ? kHover : c.ring == 2 ? kFocus : plain);
   }
 }
@@ -85,11 +73,11 @@ TEST_F(StylesTest, DisabledLookWinsOverPressAndHover) {
   MoveTo(20, 10);
   Press();
   b.SetEnabled(false);
-  const gdi::COLORREF disabledFace = ShiftBlueProportional(b.State().clrFaceLight, -24);
+  const gdi::COLORREF disabledFace = 0xE0E7E7;  // the white light face, 24 darker
   EXPECT_EQ(Pixel(5, 12), disabledFace);
   b.Refresh();  // still pressed and hovered
   EXPECT_EQ(Pixel(5, 12), disabledFace);
-  EXPECT_EQ(Pixel(0, 12), ShiftBlueProportional(b.State().clrFaceLight, -84));
+  EXPECT_EQ(Pixel(0, 12), 0x90ABABu);  // 84 darker
 }
 
 TEST_F(StylesTest, TypesWithoutALookPaintTheFaceAlone) {
@@ -118,8 +106,8 @@ TEST_F(StylesTest, PressedCutCornerDrawsALightCaptionAndRestoresTheFaceLight) {
   MoveTo(20, 10);
   Press();
   const ButtonState& s = b.State();
-  EXPECT_EQ(s.clrFaceLight, ShiftColor(s.clrFace, 48, false, false));
-  const gdi::COLORREF pressedFace = ShiftColor(s.clrShadow, -16, false, false);
+  EXPECT_EQ(s.clrFaceLight, 0xFFFFFFu) << "its palette value again: the face 48 lighter";
+  const gdi::COLORREF pressedFace = 0x89989C;  // the shadow, 16 darker
   const auto brightness = [](gdi::COLORREF c) {
     return gdi::GetRValue(c) + gdi::GetGValue(c) + gdi::GetBValue(c);
   };
@@ -139,8 +127,8 @@ TEST_F(StylesTest, GlossGradientBoldCaptionOnlyInTheUpLookOfADefaultButton) {
   const gdi::RECT area{4, 4, 93, 21};
   const auto ink = [&] {
     b.Refresh();
-    return InkIn(area, b.State().lastState == 2 ? ShiftColor(b.State().clrFace, -9, false, false)
-                                                : b.State().clrLight);
+    // The pressed face is the face 9 darker; hovered, the face is the light colour.
+    return InkIn(area, b.State().lastState == 2 ? 0xCFE0E3 : b.State().clrLight);
   };
   const int plainInk = ink();
   session_.Form().SetDefaultControl(site_);

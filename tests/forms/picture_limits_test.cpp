@@ -87,7 +87,7 @@ TEST(PictureLimits, HeadersClaimingTooMuchAreRefusedBeforeDecoding) {
       {"not a picture", "GIF89a....", "x: not a BMP, ICO, CUR, PNG or JPEG file"},
   };
   for (const auto& c : cases) {
-    const std::vector<int> before = gdi::testing::LiveCounts();
+    const std::vector<int> before = support::LiveObjectCounts();
     const long peak = PeakKilobytes();
     try {
       forms::LoadPictureFromMemory(
@@ -97,7 +97,7 @@ TEST(PictureLimits, HeadersClaimingTooMuchAreRefusedBeforeDecoding) {
       EXPECT_EQ(error.Number(), forms::kErrInvalidPicture) << c.what;
       EXPECT_EQ(error.what(), "Invalid picture: " + c.message) << c.what;
     }
-    EXPECT_EQ(gdi::testing::LiveCounts(), before) << c.what;
+    EXPECT_EQ(support::LiveObjectCounts(), before) << c.what;
     EXPECT_LT(PeakKilobytes() - peak, 16 * 1024) << c.what << ": memory taken before refusing";
   }
 }

@@ -35,7 +35,7 @@ class MemoryCanvas {
 
 TEST(BitmapTest, BadSizesAndFormatsFail) {
   Canvas canvas(1, 1);
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   struct Case {
     int w, h;
     UINT planes, bpp;
@@ -48,7 +48,7 @@ TEST(BitmapTest, BadSizesAndFormatsFail) {
   }
   EXPECT_EQ(CreateCompatibleBitmap(canvas.dc(), 0, 0), HBITMAP{});
   EXPECT_EQ(CreateCompatibleBitmap(HDC{}, 4, 4), HBITMAP{});
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
   SIZE size{7, 7};
   EXPECT_FALSE(GetBitmapDimensionEx(HBITMAP{}, &size));
   EXPECT_EQ(GetBitmapSurface(HBITMAP{}).pixels, nullptr);
@@ -296,7 +296,7 @@ TEST(IconTest, MaskAlphaAndImageOnly) {
 }
 
 TEST(IconTest, BadBitmapsFail) {
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   HBITMAP color = CreateBitmap(2, 2, 1, 32, nullptr);
   HBITMAP wrongSize = CreateBitmap(3, 2, 1, 32, nullptr);
   ICONINFO info;
@@ -309,7 +309,7 @@ TEST(IconTest, BadBitmapsFail) {
   EXPECT_FALSE(GetIconSize(HICON{color.value}, &size));
   DeleteObject(color);
   DeleteObject(wrongSize);
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
 }
 
 }  // namespace

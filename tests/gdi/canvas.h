@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "tests/support/pictures.h"
 
 namespace gdi::testing {
 
@@ -36,15 +37,12 @@ class Canvas {
   // other colour.
   std::string Picture(const std::map<COLORREF, char>& legend = {
                           {kRed, 'R'}, {kGreen, 'G'}, {kBlue, 'B'}}) const {
+    std::map<COLORREF, char> withBack = legend;
+    withBack.emplace(kBack, '.');
+    const std::vector<std::string> rows = support::PixelPicture(
+        {const_cast<std::uint32_t*>(pixels_.data()), width_, height_, width_}, withBack);
     std::string out;
-    for (int y = 0; y < height_; ++y) {
-      if (y > 0) out += '\n';
-      for (int x = 0; x < width_; ++x) {
-        const std::uint32_t p = pixels_[y * width_ + x];
-        auto it = legend.find(p);
-        out += p == kBack ? '.' : it != legend.end() ? it->second : '?';
-      }
-    }
+    for (const std::string& row : rows) out += (out.empty() ? "" : "\n") + row;
     return out;
   }
 
@@ -78,13 +76,6 @@ inline void Fill(HDC dc, RECT r, COLORREF color) {
   HBRUSH brush = CreateSolidBrush(color);
   FillRect(dc, &r, brush);
   DeleteObject(brush);
-}
-
-// Every object count, so a test can check that it leaked nothing.
-inline std::vector<int> LiveCounts() {
-  std::vector<int> counts;
-  for (int k = 0; k < kObjectKindCount; ++k) counts.push_back(LiveObjectCount(ObjectKind(k)));
-  return counts;
 }
 
 }  // namespace gdi::testing

@@ -9,7 +9,7 @@ namespace gdi::testing {
 namespace {
 
 TEST(ObjectsTest, CreateSelectDeleteCyclesLeaveTheCountsAsTheyWere) {
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   const std::pair<const char*, std::function<void()>> cycles[] = {
       {"pen",
        [] {
@@ -50,7 +50,7 @@ TEST(ObjectsTest, CreateSelectDeleteCyclesLeaveTheCountsAsTheyWere) {
   for (const auto& [name, cycle] : cycles) {
     SCOPED_TRACE(name);
     cycle();
-    EXPECT_EQ(LiveCounts(), before);
+    EXPECT_EQ(support::LiveObjectCounts(), before);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(ObjectsTest, StaleNullAndWrongKindHandlesFail) {
 }
 
 TEST(ObjectsTest, AFullTableFailsQuietlyAndRecovers) {
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   std::vector<HBRUSH> brushes;
   for (;;) {
     HBRUSH b = CreateSolidBrush(kRed);
@@ -113,11 +113,11 @@ TEST(ObjectsTest, AFullTableFailsQuietlyAndRecovers) {
   EXPECT_TRUE(pen);
   EXPECT_TRUE(DeleteObject(pen));
   for (HBRUSH b : brushes) ASSERT_TRUE(DeleteObject(b));
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
 }
 
 TEST(ObjectsTest, StockObjectsAreNeverCountedOrDeleted) {
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   const int stock[] = {WHITE_BRUSH, BLACK_BRUSH, NULL_BRUSH,      WHITE_PEN,
                        BLACK_PEN,   NULL_PEN,    DEFAULT_GUI_FONT};
   for (int which : stock) {
@@ -127,7 +127,7 @@ TEST(ObjectsTest, StockObjectsAreNeverCountedOrDeleted) {
     EXPECT_TRUE(DeleteObject(obj));
     EXPECT_TRUE(GetObjectKind(obj, nullptr));
   }
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
   EXPECT_EQ(GetStockObject(1), HGDIOBJ{});
   EXPECT_EQ(GetStockObject(-1), HGDIOBJ{});
   ObjectKind kind;
@@ -148,7 +148,7 @@ TEST(ObjectsTest, SelectedObjectsCannotBeDeletedUntilSelectedOut) {
 }
 
 TEST(ObjectsTest, DeleteDCLeavesItsObjectsAliveAndDeletable) {
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   HDC dc = CreateCompatibleDC(HDC{});
   HPEN pen = CreatePen(PS_SOLID, 1, kRed);
   HBRUSH brush = CreateSolidBrush(kRed);
@@ -166,7 +166,7 @@ TEST(ObjectsTest, DeleteDCLeavesItsObjectsAliveAndDeletable) {
   EXPECT_TRUE(DeleteObject(pen));
   EXPECT_TRUE(DeleteObject(brush));
   EXPECT_TRUE(DeleteObject(bmp));
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
 }
 
 TEST(ObjectsTest, ABitmapIsTheSurfaceOfOneMemoryDCOnly) {

@@ -8,11 +8,11 @@ namespace gdi::testing {
 namespace {
 
 // The region's pixels as a picture of w x h ('#' inside).
+// The region's pixels, rows joined by newlines as Rows writes them.
 std::string RegionPicture(HRGN rgn, int w, int h) {
   std::string out;
-  for (int y = 0; y < h; ++y) {
-    if (y > 0) out += '\n';
-    for (int x = 0; x < w; ++x) out += PtInRegion(rgn, x, y) ? '#' : '.';
+  for (const std::string& row : support::RegionPicture(rgn, w, h)) {
+    out += (out.empty() ? "" : "\n") + row;
   }
   return out;
 }

@@ -40,7 +40,7 @@ TEST(ScopedTest, ClipComesBackAsItWas) {
 
 TEST(ScopedTest, SelectionsGoBackAndOwnedObjectsAreDeleted) {
   Canvas canvas(3, 1);
-  const std::vector<int> before = LiveCounts();
+  const std::vector<int> before = support::LiveObjectCounts();
   const HGDIOBJ pen = SelectObject(canvas.dc(), GetStockObject(BLACK_PEN));
   {
     const ScopedPen red(canvas.dc(), CreatePen(PS_SOLID, 1, kRed));
@@ -57,7 +57,7 @@ TEST(ScopedTest, SelectionsGoBackAndOwnedObjectsAreDeleted) {
     const ScopedSelection refused(canvas.dc(), HGDIOBJ{});
     EXPECT_FALSE(refused.Ok());
   }
-  EXPECT_EQ(LiveCounts(), before);
+  EXPECT_EQ(support::LiveObjectCounts(), before);
   EXPECT_EQ(canvas.Picture(), "RRB");
 }
 
