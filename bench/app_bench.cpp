@@ -3,7 +3,9 @@
 // 100,000 digits typed and solved.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/cli/headless_solve.h"
 #include "app/decimal/correct_rounding.h"
@@ -58,6 +60,7 @@ void SolveClick(benchmark::State& state) {
   if (x2.Text() != "2") {
     state.SkipWithError("the click did not solve");
   }
+  state.SetLabel("goal: 1 ms");
 }
 BENCHMARK(SolveClick)->Unit(benchmark::kMicrosecond);
 
@@ -100,12 +103,20 @@ void SolveExact(benchmark::State& state, const Equation& e) {
     }
     benchmark::DoNotOptimize(shown.data());
   }
+  state.SetLabel("goal: 20 us");
 }
 
 const bool kSolveExactRegistered = [] {
   for (const Equation& e : kEquations) {
+    // The median and the worst of the repetitions, for each equation.
     benchmark::RegisterBenchmark((std::string("SolveExact/") + e.name).c_str(), SolveExact, e)
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.05)
+        ->Repetitions(9)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("max", [](const std::vector<double>& times) {
+          return *std::max_element(times.begin(), times.end());
+        });
   }
   return true;
 }();
@@ -130,6 +141,7 @@ void SolveHugeDigits(benchmark::State& state) {
       form.Get<forms::TextBox>("Text5").Text() != "2") {
     state.SkipWithError("the click did not solve");
   }
+  state.SetLabel("goal: 1 s");
 }
 BENCHMARK(SolveHugeDigits)->Unit(benchmark::kMillisecond);
 
