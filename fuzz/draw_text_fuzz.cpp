@@ -1,9 +1,11 @@
 // Arbitrary bytes as a caption (invalid UTF-8, prefixes, huge words) measured and drawn with
-// arbitrary flags on a small surface: no crash, no object left behind, no write outside it.
+// arbitrary flags on a small surface at any device scale: no crash, no object left behind, no
+// write outside it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 
@@ -13,13 +15,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int width = data[3] % 120 - 10;
   const int fontHeight = static_cast<std::int8_t>(data[4]);
   const bool tahoma = data[5] & 1;
+  const int scale = 1 + ((data[5] >> 1) & 7);
   std::string_view text(reinterpret_cast<const char*>(data + 6), size - 6);
 
   const int livingBefore = gdi::LiveObjectCount(gdi::ObjectKind::Font) +
                            gdi::LiveObjectCount(gdi::ObjectKind::Bitmap) +
                            gdi::LiveObjectCount(gdi::ObjectKind::DC);
-  gdi::HDC dc = gdi::CreateCompatibleDC({});
-  gdi::HBITMAP bitmap = gdi::CreateBitmap(97, 25, 1, 32, nullptr);
+  // The memory DC and its bitmap take the scale of the surface they are made compatible with.
+  std::vector<std::uint32_t> screen(static_cast<std::size_t>(scale * scale));
+  gdi::HDC reference = gdi::CreateSurfaceDC({screen.data(), scale, scale, scale, scale});
+  gdi::HDC dc = gdi::CreateCompatibleDC(reference);
+  gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(reference, 97, 25);
+  gdi::DeleteDC(reference);
   gdi::HGDIOBJ oldBitmap = gdi::SelectObject(dc, bitmap);
   gdi::LOGFONT logFont;
   logFont.lfHeight = fontHeight;

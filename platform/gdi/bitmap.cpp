@@ -50,6 +50,11 @@ void CopyClipped(const PixelSurface& from, std::int64_t fx, std::int64_t fy, con
   }
 }
 
+// floor(a / b) for b > 0.
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+  return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
 // For each device coordinate of a destination span, the source device pixels it samples between
 // and the weight of the second one (0..256), clamped to the source span [lo, hi].
 struct Taps {
@@ -69,9 +74,8 @@ Taps SampleTaps(std::int64_t begin, std::int64_t end, std::int32_t toScale, std:
     std::int64_t a = 0, w = 0;
     if (smooth) {
       // Measured from the centres of the source pixels, in 256ths.
-      const std::int64_t t = (centre - toScale) * 256;
-      const std::int64_t q = t >= 0 ? t / twice : -((-t + twice - 1) / twice);
-      a = q >= 0 ? q / 256 : -((-q + 255) / 256);
+      const std::int64_t q = FloorDiv((centre - toScale) * 256, twice);
+      a = FloorDiv(q, 256);
       w = q - a * 256;
     } else {
       a = centre / twice;

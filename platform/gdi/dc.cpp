@@ -84,11 +84,6 @@ int GetDeviceCaps(HDC dc, int index) {
   }
 }
 
-int GetDeviceScale(HDC dc) {
-  const DeviceContext* d = LookupDC(dc);
-  return d != nullptr ? d->surface.scale : 0;
-}
-
 int SetStretchBltMode(HDC dc, int mode) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr || mode < BLACKONWHITE || mode > HALFTONE) return 0;

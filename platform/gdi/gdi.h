@@ -153,8 +153,6 @@ enum DeviceCap : int {
 };
 // HORZRES and VERTRES are the surface's size in logical pixels; LOGPIXELS stays 96 at any scale.
 int GetDeviceCaps(HDC dc, int index);
-// The DC's device scale (the scale of the surface it draws on); 0 for a bad DC.
-int GetDeviceScale(HDC dc);
 
 // The clip region of a DC (a copy of `rgn` is kept; null removes the clip), in surface
 // coordinates: the viewport origin does not move it. Drawing is always clipped to the surface as

@@ -183,7 +183,6 @@ TEST(DeviceScale, SurfacesDCsAndBitmapsCarryTheirScale) {
   EXPECT_EQ(CreateSurfaceDC({pixels.data(), 20, 12, 20, kMaxDeviceScale + 1}), HDC{});
   // A partial block at the right and bottom is never drawn.
   HDC dc = CreateSurfaceDC({pixels.data(), 20, 12, 20, 3});
-  EXPECT_EQ(GetDeviceScale(dc), 3);
   EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 6);
   EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 4);
   EXPECT_EQ(GetDeviceCaps(dc, LOGPIXELSX), 96);
@@ -201,9 +200,13 @@ TEST(DeviceScale, SurfacesDCsAndBitmapsCarryTheirScale) {
   EXPECT_EQ(surface.width, 12);
   EXPECT_EQ(surface.height, 6);
   EXPECT_EQ(surface.scale, 3);
-  EXPECT_EQ(GetDeviceScale(mem), 1);  // the stock bitmap is drawn at 1
+  // The memory DC draws at the scale of the bitmap selected into it.
   HGDIOBJ old = SelectObject(mem, bitmap);
-  EXPECT_EQ(GetDeviceScale(mem), 3);
+  Fill(mem, {1, 0, 2, 1}, kRed);
+  EXPECT_EQ(surface.pixels[2], 0u);
+  EXPECT_EQ(surface.pixels[2 * surface.stride + 3], kRed);
+  EXPECT_EQ(surface.pixels[2 * surface.stride + 5], kRed);
+  EXPECT_EQ(surface.pixels[3 * surface.stride + 3], 0u);
   SelectObject(mem, old);
   HBITMAP plain = CreateBitmap(4, 2, 1, 32, nullptr);
   EXPECT_EQ(GetBitmapSurface(plain).scale, 1);
