@@ -55,6 +55,8 @@ void Form1::ConnectHandlers() {
   MouseMove.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { OnMouseMove(); });
   MouseUp.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { dragFlag_ = 0; });
   ButtonNamed(*this, "VemoXPButton1").Click.Connect([this] { Solve(); });
+  // Return in a coefficient box solves.
+  SetDefaultControl(&Get<forms::UserControlSite>("VemoXPButton1"));
   // Ends at once: no unload or terminate handler of the window or its controls runs.
   ButtonNamed(*this, "VemoXPButton2").Click.Connect([] { forms::Application::Get().End(); });
   ButtonNamed(*this, "VemoXPButton3").Click.Connect([this] {

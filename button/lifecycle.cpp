@@ -9,6 +9,7 @@
 namespace vemo {
 
 VemoXPButton::VemoXPButton() {
+  SetDefaultCancel(true);  // a push button: Return clicks it while it has the focus
   overTimer_.SetInterval(kOverTimerMs);
   overTimer_.SetEnabled(false);
   // Its tick only asks whether the pointer is still over us.

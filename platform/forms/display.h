@@ -90,6 +90,9 @@ class Display {
 
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view text) = 0;
+  // The primary selection: the text last selected, which a middle click pastes (X11's PRIMARY).
+  virtual std::string PrimarySelectionText() const = 0;
+  virtual void SetPrimarySelectionText(std::string_view text) = 0;
   // A text box took or lost the focus (the backend may switch its text input on and off).
   virtual void SetTextInput(bool on) = 0;
 };

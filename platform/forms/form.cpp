@@ -145,6 +145,12 @@ void Form::ScaleChanged() {
   InvalidateBackground();
 }
 
+Control* Form::ReturnButton() const {
+  const auto* focused = dynamic_cast<const UserControlSite*>(focus_);
+  if (focused != nullptr && focused->Object().DefaultCancel()) return focus_;
+  return default_;
+}
+
 void Form::AmbientChanged(const std::string& name) {
   for (const auto& control : controls_) {
     auto* site = dynamic_cast<UserControlSite*>(control.get());
@@ -257,6 +263,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!shown_) return;
   shown_ = false;
+  ClosePopupMenu();
   for (const auto& control : controls_) {
     if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Showing(false);
   }
@@ -277,6 +284,7 @@ std::vector<Control*> Form::TabOrder() const {
 void Form::SetFocusTo(Control* control) {
   if (control == focus_) return;
   if (control != nullptr && (control->Parent() != this || !control->CanTakeFocus())) return;
+  ClosePopupMenu();
   Control* old = focus_;
   focus_ = control;
   if (Display* display = Application::Get().GetDisplay()) {
@@ -302,6 +310,7 @@ void Form::TabNext(bool backwards) {
 }
 
 void Form::RemoveAllControls() {
+  menu_.reset();  // its items act on the controls
   focus_ = nullptr;
   pressed_ = nullptr;
   pressActive_ = false;

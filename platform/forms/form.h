@@ -12,6 +12,7 @@
 #include "platform/forms/font.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/popup_menu.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/user_control_site.h"
@@ -70,9 +71,13 @@ class Form {
   // Design mode (false) or run mode (true, the default): the controls' ambient UserMode.
   bool UserMode() const { return userMode_; }
   void SetUserMode(bool userMode);
-  // The default button (ambient DisplayAsDefault of that user control); null for none.
+  // The default button (ambient DisplayAsDefault of that user control); null for none. Return
+  // clicks it (an access key press of 13) unless the focus is on another button.
   Control* DefaultControl() const { return default_; }
   void SetDefaultControl(Control* control);
+  // The button Return clicks now: the focused control when it is a button (a user control with
+  // DefaultCancel), else the default button.
+  Control* ReturnButton() const;
 
   // Form-file keys this runtime does not know (a JSON object as text), written back on save.
   const std::string& FileExtras() const { return extras_; }
@@ -108,6 +113,13 @@ class Form {
   void Show();
   void Hide();
   bool Shown() const { return shown_; }
+
+  // ----- popup menu -----
+  // Opens `menu` over the controls (replacing one already open); until an item is chosen or it
+  // is closed, it takes the mouse and the keyboard.
+  void OpenPopupMenu(std::unique_ptr<PopupMenu> menu);
+  void ClosePopupMenu();
+  const PopupMenu* OpenMenu() const { return menu_.get(); }
 
   // ----- focus -----
   Control* ActiveControl() const { return focus_; }
@@ -153,6 +165,9 @@ class Form {
   void DisplayMinimized(bool minimized);
   // The tooltip: shown once the cursor rested on a control with ToolTipText for the delay.
   static constexpr std::uint64_t kToolTipDelayMs = 500;
+  // A second press this soon, this near, is a double click.
+  static constexpr std::uint64_t kDoubleClickMs = 500;
+  static constexpr int kDoubleClickSlop = 2;  // pixels the second press may stray
   void CheckToolTip(std::uint64_t now);
   std::uint64_t ToolTipDue() const;
   void AmbientChanged(const std::string& name);
@@ -178,6 +193,9 @@ class Form {
   void RouteMouse(MouseKind kind, Control* target, std::int16_t button, std::int16_t shift,
                   gdi::POINT client);
   Control* CaptureTarget(Control* under) const;
+  void MenuMouse(MouseKind kind, std::int16_t button, gdi::POINT client);
+  void MenuKey(bool down, std::int16_t key);
+  void ChooseMenuItem(int index);
 
   std::string name_;
   HWND hwnd_;
@@ -224,6 +242,7 @@ class Form {
   gdi::POINT lastClickPoint_;
   bool secondPress_ = false;
   std::string extras_;
+  std::unique_ptr<PopupMenu> menu_;
 };
 
 }  // namespace forms

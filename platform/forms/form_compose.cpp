@@ -119,6 +119,7 @@ void Form::Compose() {
       CopyBlock(image, frame, r.left, r.top, bounds);
     }
   }
+  if (menu_) menu_->Paint(frameDC_);
   PaintToolTip();
   dirty_ = false;
 }

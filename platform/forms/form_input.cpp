@@ -12,9 +12,6 @@ namespace forms {
 
 namespace {
 
-constexpr std::uint64_t kDoubleClickMs = 500;
-constexpr int kDoubleClickSlop = 2;  // pixels the second press may stray
-
 gdi::POINT Local(const Control* control, gdi::POINT client) {
   const gdi::RECT r = control->PixelRect();
   return {client.x - r.left, client.y - r.top};
@@ -109,6 +106,10 @@ void Form::RouteMouse(MouseKind kind, Control* target, std::int16_t button, std:
 
 void Form::DeliverMouse(MouseKind kind, std::int16_t button, std::int16_t shift,
                         gdi::POINT client) {
+  if (menu_) {
+    MenuMouse(kind, button, client);
+    return;
+  }
   Control* under = ControlAt(client);
   if (kind == MouseKind::Move) UpdateHover(under, client);
   Control* target = CaptureTarget(under);
@@ -207,6 +208,19 @@ bool Form::FireAccessKey(char32_t ch) {
 void Form::DeliverKey(bool down, std::int16_t key, std::int16_t shift) {
   // An access key's character is swallowed until its release or the next key.
   if (down) swallowKey_ = 0;
+  if (menu_) {
+    MenuKey(down, key);
+    return;
+  }
+  if (down && key == kKeyReturn && (shift & (kCtrlMask | kAltMask)) == 0) {
+    // Return clicks the Return button; its release is not input.
+    Control* button = ReturnButton();
+    if (button != nullptr && button->Enabled() && button->Visible()) {
+      swallowKey_ = kKeyReturn;
+      button->HandleAccessKey(kKeyReturn);
+      return;
+    }
+  }
   if (key == kKeyTab && (shift & (kCtrlMask | kAltMask)) == 0) {
     if (down) TabNext((shift & kShiftMask) != 0);
     return;
@@ -236,7 +250,7 @@ void Form::DeliverKey(bool down, std::int16_t key, std::int16_t shift) {
 }
 
 void Form::DeliverText(std::string_view text) {
-  if (swallowKey_ != 0) return;  // the character of an access key already handled
+  if (swallowKey_ != 0 || menu_) return;  // the character of a key already handled
   Control* target = focus_;
   if (target != nullptr && target->TakesCharacters()) {
     target->HandleText(text);

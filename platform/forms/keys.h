@@ -28,7 +28,9 @@ enum KeyCode : std::int16_t {
   kKey9 = 57,
   kKeyA = 65,
   kKeyZ = 90,
+  kKeyApps = 93,  // the context-menu key
   kKeyF1 = 112,
+  kKeyF10 = 121,
   kKeyF12 = 123,
 };
 

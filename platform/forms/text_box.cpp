@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/text_words.h"
 #include "platform/forms/window_table.h"
 #include "platform/gdi/scoped.h"
 #include "platform/gdi/utf8.h"
@@ -58,6 +59,7 @@ void TextBox::OnStateChanged() {
 void TextBox::SetText(std::string text) {
   const bool changed = text != text_;
   text_ = std::move(text);
+  history_.Clear();  // the program's text replaces the person's edits
   anchor_ = caret_ = text_.size();
   if (changed) TextChanged();
   Rerender();
@@ -158,142 +160,44 @@ std::size_t TextBox::Neighbour(std::size_t offset, bool forward) {
 }
 
 void TextBox::MoveCaret(std::size_t to, bool extend) {
+  history_.BreakGroup();
   caret_ = std::min(to, text_.size());
   if (!extend) anchor_ = caret_;
+  if (extend) OfferSelection();
   Rerender();
 }
 
-void TextBox::Edit(std::string_view insert) {
+void TextBox::Edit(std::string_view insert, EditKind kind) {
+  Replace(SelStart(), SelStart() + SelLength(), insert, kind);
+}
+
+void TextBox::Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind) {
+  const std::string_view replaced = std::string_view(text_).substr(start, end - start);
   std::string piece(insert);
   if (maxLength_ > 0) {
     const std::size_t room = maxLength_ - std::min(maxLength_, gdi::CodePointCount(text_) -
-                                                                   gdi::CodePointCount(SelText()));
+                                                                   gdi::CodePointCount(replaced));
     piece = std::string(gdi::FirstCodePoints(piece, room));
   }
-  if (piece.empty() && SelLength() == 0) return;
-  const std::size_t start = SelStart();
-  text_.replace(start, SelLength(), piece);
+  if (piece.empty() && replaced.empty()) return;
+  TextEdit edit;
+  edit.start = start;
+  edit.removed = std::string(replaced);
+  edit.inserted = piece;
+  edit.anchorBefore = anchor_;
+  edit.caretBefore = caret_;
+  // Typing groups by words: a word character after a blank (or at the start) begins a step.
+  std::size_t first = 0;
+  const bool startsWord = kind == EditKind::Typing && !piece.empty() &&
+                          IsWordCodePoint(gdi::NextCodePoint(piece, first)) && (start == 0 || [&] {
+                            std::size_t before = gdi::PreviousCodePoint(text_, start);
+                            return !IsWordCodePoint(gdi::NextCodePoint(text_, before));
+                          }());
+  text_.replace(start, end - start, piece);
   anchor_ = caret_ = start + piece.size();
+  edit.anchorAfter = edit.caretAfter = caret_;
+  history_.Record(std::move(edit), kind, startsWord);
   TextChanged();
-  Rerender();
-}
-
-void TextBox::HandleKeyDown(std::int16_t key, std::int16_t shift) {
-  if (!Enabled()) return;
-  const bool extend = (shift & kShiftMask) != 0;
-  const bool ctrl = (shift & kCtrlMask) != 0;
-  // Arrows move in reading order: Left goes back in a left-to-right box, forward in a
-  // right-to-left one.
-  switch (key) {
-    case kKeyLeft:
-    case kKeyRight: {
-      const bool forward = (key == kKeyRight) != rtl_;
-      if (!extend && SelLength() > 0) {
-        MoveCaret(forward ? std::max(anchor_, caret_) : SelStart(), false);
-      } else {
-        MoveCaret(Neighbour(caret_, forward), extend);
-      }
-      return;
-    }
-    case kKeyHome:
-      MoveCaret(0, extend);
-      return;
-    case kKeyEnd:
-      MoveCaret(text_.size(), extend);
-      return;
-    case kKeyBack:
-      if (locked_) return;
-      if (SelLength() == 0) anchor_ = Neighbour(caret_, false);
-      Edit("");
-      return;
-    case kKeyDelete:
-      if (locked_) return;
-      if (SelLength() == 0) anchor_ = Neighbour(caret_, true);
-      Edit("");
-      return;
-    default:
-      break;
-  }
-  if (!ctrl) return;
-  Display* display = Application::Get().GetDisplay();
-  switch (key) {
-    case 'A':
-      anchor_ = 0;
-      caret_ = text_.size();
-      Rerender();
-      return;
-    case 'C':
-      if (display != nullptr && SelLength() > 0) display->SetClipboardText(SelText());
-      return;
-    case 'X':
-      if (display == nullptr || SelLength() == 0 || locked_) return;
-      display->SetClipboardText(SelText());
-      Edit("");
-      return;
-    case 'V': {
-      if (display == nullptr || locked_) return;
-      // A single-line box takes the first line of what is pasted.
-      const std::string clip = display->ClipboardText();
-      Edit(std::string_view(clip).substr(0, clip.find_first_of("\r\n")));
-      return;
-    }
-    default:
-      return;
-  }
-}
-
-void TextBox::HandleText(std::string_view text) {
-  if (!Enabled() || locked_) return;
-  std::string clean;
-  for (char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u >= 0x20 && u != 0x7F) clean.push_back(c);
-  }
-  if (!clean.empty()) Edit(clean);
-}
-
-std::size_t TextBox::OffsetAtX(int x) {
-  WindowImage();  // the origin of the line as it is shown now
-  const auto& stops = Stops();
-  std::size_t best = 0;
-  int bestDistance = INT32_MAX;
-  for (const gdi::CaretStop& s : stops) {
-    const int d = std::abs(textOriginX_ + s.x - x);
-    if (d < bestDistance) {
-      bestDistance = d;
-      best = s.offset;
-    }
-  }
-  return best;
-}
-
-void TextBox::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) {
-  (void)y;
-  if (!Enabled() || button != kLeftButton) return;
-  MoveCaret(OffsetAtX(x), (shift & kShiftMask) != 0);
-  dragging_ = true;
-}
-
-void TextBox::HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) {
-  (void)shift;
-  (void)y;
-  if (!Enabled() || !dragging_ || (buttons & kLeftButton) == 0) return;
-  MoveCaret(OffsetAtX(x), true);
-}
-
-void TextBox::HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) {
-  (void)shift;
-  (void)x;
-  (void)y;
-  if (button == kLeftButton) dragging_ = false;
-}
-
-void TextBox::HandleGotFocus() {
-  Rerender();
-}
-
-void TextBox::HandleLostFocus() {
-  dragging_ = false;
   Rerender();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/event.h"
 #include "platform/forms/label.h"
+#include "platform/forms/text_edit_history.h"
 
 namespace forms {
 
@@ -49,6 +50,8 @@ class TextBox : public Control {
   void HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) override;
   void HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) override;
   void HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) override;
+  // A double click selects the word at the caret; a third click soon after selects all.
+  void HandleDblClick() override;
   void HandleKeyDown(std::int16_t key, std::int16_t shift) override;
   void HandleText(std::string_view text) override;
   void HandleGotFocus() override;
@@ -61,8 +64,25 @@ class TextBox : public Control {
   void OnStateChanged() override;
 
  private:
-  void Edit(std::string_view insert);
+  // Replaces the selection with `insert` (cut to MaxLength) and records it for undo.
+  void Edit(std::string_view insert, EditKind kind = EditKind::Other);
+  // Replaces [start, end) of the text; the caret goes after what came in.
+  void Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind);
   void MoveCaret(std::size_t to, bool extend);
+  // Selects from `anchor` to `caret` as the user asked: offered as the primary selection.
+  void SelectRange(std::size_t anchor, std::size_t caret);
+  void OfferSelection();
+  void MoveByWord(bool forward, bool extend);
+  // Deletes the selection, or from the caret to `offset`.
+  void DeleteTo(std::size_t offset, EditKind kind);
+  void Undo();
+  void Redo();
+  void Copy();
+  void Cut();
+  void Paste();
+  // Under the caret, in the form's client pixels: where the keyboard opens the context menu.
+  gdi::POINT CaretPoint();
+  void OpenContextMenu(gdi::POINT client);
   std::size_t OffsetAtX(int x);
   // The laid-out part of the text: all of it, or for a very long text a window around the
   // caret (a line wider than any screen needs no more, and layout grows with its length).
@@ -80,7 +100,11 @@ class TextBox : public Control {
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   bool dragging_ = false;
-  int scroll_ = 0;  // pixels of text scrolled out at the start side
+  TextEditHistory history_;
+  gdi::POINT pressAt_;                // where the last left press was, box pixels
+  gdi::POINT doubleClickAt_;          // where the last double click was
+  std::uint64_t tripleClickDue_ = 0;  // a press until then, at the double click, is a third click
+  int scroll_ = 0;                    // pixels of text scrolled out at the start side
   HWND hwnd_;
   std::vector<gdi::CaretStop> stops_;
   bool stopsValid_ = false;

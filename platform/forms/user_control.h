@@ -117,6 +117,10 @@ class UserControl {
   // folded (FoldAccessKey), the form in which the form compares what is typed.
   const std::string& AccessKeys() const { return accessKeys_; }
   void SetAccessKeys(std::string_view keys);
+  // Whether the control acts as a button: Return clicks it while it has the focus (an access
+  // key press of 13), whichever button is the form's default.
+  bool DefaultCancel() const { return defaultCancel_; }
+  void SetDefaultCancel(bool on) { defaultCancel_ = on; }
 
   // ----- host -----
   AmbientProperties Ambient() const;
@@ -151,6 +155,7 @@ class UserControl {
   bool enabled_ = true;
   bool canGetFocus_ = true;
   std::string accessKeys_;
+  bool defaultCancel_ = false;
 };
 
 }  // namespace forms

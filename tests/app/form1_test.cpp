@@ -70,6 +70,27 @@ TEST_F(Calculator, MinimiseButtonMinimisesTheWindow) {
   EXPECT_TRUE(window->minimized);
 }
 
+// Return clicks the solve button, the form's default (drawn with the default look), from a
+// coefficient box; on another focused button it clicks that one.
+TEST_F(Calculator, ReturnSolvesThroughTheDefaultButton) {
+  const auto& solve = Form().Get<forms::UserControlSite>("VemoXPButton1");
+  EXPECT_EQ(Form().ReturnButton(), &solve);
+  EXPECT_TRUE(solve.Object().Ambient().displayAsDefault);
+  TypeCoefficients("1", "-3", "2");
+  Key(forms::kKeyReturn);
+  EXPECT_EQ(Text("Text4"), "1");
+  EXPECT_EQ(Text("Text5"), "2");
+  EXPECT_EQ(Focus(), "Text3") << "the focus stays where Return was pressed";
+  Retype("Text2", "");
+  Key(forms::kKeyReturn);
+  EXPECT_EQ(Messages().back(), "please Enter A number");
+  EXPECT_EQ(Focus(), "Text2");
+  for (int i = 0; i < 3; ++i) Key(forms::kKeyTab);  // A, solve, close, minimise
+  EXPECT_EQ(Focus(), "VemoXPButton3");
+  Key(forms::kKeyReturn);
+  EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Minimized);
+}
+
 TEST_F(Calculator, CloseButtonEndsTheProgramAtOnce) {
   struct Ended {};
   forms::Application::Get().SetEndHandler([] { throw Ended{}; });

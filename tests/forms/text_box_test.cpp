@@ -1,4 +1,6 @@
-// Text boxes: keyboard editing, selection, clipboard, mouse caret and drag, disabled boxes.
+// Text boxes: keyboard editing, selection, clipboard, mouse caret and drag, disabled boxes, and
+// what a desktop text entry adds: undo, words, double and triple clicks, the primary selection
+// and the context menu.
 #include "platform/display/headless/script.h"
 #include "platform/forms/keys.h"
 #include "tests/forms/fixture.h"
@@ -58,6 +60,31 @@ TEST_F(TextBoxTest, KeyboardEditing) {
       {"'abc Shift+Left Ctrl+X Home Ctrl+V", "cab", ""},
       {"'\u06F1\u06F2\u06F3 Left Backspace", "\u06F1\u06F3", ""},  // two-byte graphemes
       {"'-3.5 Home Right Shift+End", "-3.5", "3.5"},
+      // what a desktop text entry adds: undo and redo grouped by words, moves and deletions by
+      // words
+      // typing is undone a word (with the blanks after it) at a time
+      {"'12 Space '34 Space '56 Ctrl+Z", "12 34 ", ""},
+      {"'12 Space '34 Space '56 Ctrl+Z Ctrl+Z", "12 ", ""},
+      {"'12 Space '34 Ctrl+Z Ctrl+Z Ctrl+Z", "", ""},
+      {"'12 Space '34 Ctrl+Z Ctrl+Shift+Z", "12 34", ""},
+      {"'12 Space '34 Ctrl+Z Ctrl+Y", "12 34", ""},
+      {"'ab Ctrl+Z 'c Ctrl+Y", "c", ""},               // a new edit ends the redo
+      {"'abc Backspace Backspace Ctrl+Z", "abc", ""},  // the run of deletions is one step
+      {"'ab Left 'x Ctrl+Z", "ab", ""},                // a caret move starts a step
+      {"'abc Ctrl+A Ctrl+X Ctrl+Z", "abc", "abc"},     // the selection comes back too
+      {"'abc Ctrl+A 'z Ctrl+Z Ctrl+Y", "z", ""},
+      // words: Ctrl+Left to a word's start, Ctrl+Right to its end
+      {"'one Space 'two Ctrl+Left 'x", "one xtwo", ""},
+      {"'one Space 'two Ctrl+Left Ctrl+Left Ctrl+Right 'x", "onex two", ""},
+      {"'one Space 'two Ctrl+Shift+Left", "one two", "two"},
+      {"'one Space 'two Home Ctrl+Shift+Right", "one two", "one"},
+      {"'a-b Ctrl+Left Ctrl+Left 'x", "xa-b", ""},
+      {"'one Space 'two Ctrl+Backspace", "one ", ""},
+      {"'one Space 'two Home Ctrl+Delete", " two", ""},
+      {"'-12.5 Ctrl+Backspace", "-", ""},  // a number with its point is one word
+      {"'1,5 Space 'x Ctrl+Left Ctrl+Left 'y", "y1,5 x", ""},
+      {"'one Space 'two Shift+Left Ctrl+Backspace", "one tw", ""},  // a selection goes whole
+      {"'\u0645\u06CC\u200C\u0628\u0627 Ctrl+Backspace", "", ""},   // ZWNJ inside a Persian word
   };
   for (const auto& c : cases) {
     box->SetText("");
@@ -149,6 +176,86 @@ TEST_F(TextBoxTest, MaxLengthLimitsWhatIsTyped) {
   box->SetFocus();
   Steps("'\u06F1\u06F2\u06F3\u06F4");
   EXPECT_EQ(box->Text(), "\u06F1\u06F2\u06F3") << "counted in characters, not bytes";
+}
+
+TEST_F(TextBoxTest, WordMovesGoTheVisualWayInARightToLeftBox) {
+  box->SetRightToLeft(true);
+  box->SetAlignment(forms::Alignment::Right);
+  box->SetText("\u062F\u0644 \u062A\u0627");  // two Arabic words, read right to left
+  box->SetFocus();
+  Steps("Home Ctrl+Left 'x");
+  EXPECT_EQ(box->Text(), "\u062F\u0644x \u062A\u0627") << "Ctrl+Left goes on to the word's end";
+  Steps("End Ctrl+Right 'y");
+  EXPECT_EQ(box->Text(), "\u062F\u0644x y\u062A\u0627") << "Ctrl+Right goes back a word";
+}
+
+TEST_F(TextBoxTest, DoubleClickSelectsAWordAndTripleClickAllAsThePrimarySelection) {
+  box->SetText("12 34");
+  session.ClickAt(180, 97);  // right of the text: the caret at the end, in the word "34"
+  session.ClickAt(180, 97);
+  EXPECT_EQ(box->SelText(), "34");
+  EXPECT_EQ(screen().PrimarySelectionText(), "34");
+  session.ClickAt(180, 97);
+  EXPECT_EQ(box->SelText(), "12 34");
+  EXPECT_EQ(screen().PrimarySelectionText(), "12 34");
+  screen().Advance(1000);
+  session.ClickAt(180, 97);  // later: one click again, which places the caret
+  EXPECT_EQ(box->SelText(), "");
+  // Selecting with the keyboard offers it too; a middle click pastes it where it is clicked.
+  Steps("Home Shift+Right Shift+Right");
+  EXPECT_EQ(screen().PrimarySelectionText(), "12");
+  other->SetText("ab");
+  const gdi::RECT r = other->PixelRect();
+  session.MoveTo(r.right - 5, (r.top + r.bottom) / 2);
+  session.Press(forms::kMiddleButton);
+  session.Release(forms::kMiddleButton);
+  EXPECT_EQ(other->Text(), "ab12");
+  EXPECT_EQ(form().ActiveControl(), other);
+  EXPECT_EQ(screen().ClipboardText(), "") << "the clipboard is not the primary selection";
+}
+
+TEST_F(TextBoxTest, ContextMenuActsOnTheBoxByMouseAndKeyboard) {
+  box->SetFocus();
+  Steps("'abc Shift+Left");  // "c" selected
+  const auto open = [&] {
+    session.MoveTo(100, 97);
+    session.Press(forms::kRightButton);
+    session.Release(forms::kRightButton);
+  };
+  open();
+  ASSERT_NE(form().OpenMenu(), nullptr);
+  const auto& items = form().OpenMenu()->Items();
+  ASSERT_EQ(items.size(), 8u);
+  const bool enabled[] = {true, false, true, true, false, true, false, true};
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].enabled, enabled[i]) << "item " << i << " " << items[i].label;
+  }
+  EXPECT_EQ(items[4].label, "چسباندن") << "Paste, off while the clipboard is empty";
+  // Down to Cut (past Undo and the separator), Return: "c" goes to the clipboard.
+  Steps("Down Down Return");
+  EXPECT_EQ(form().OpenMenu(), nullptr);
+  EXPECT_EQ(box->Text(), "ab");
+  EXPECT_EQ(screen().ClipboardText(), "c");
+  // Typing while the menu is open does not reach the box; Escape closes it.
+  open();
+  Steps("'zz Escape");
+  EXPECT_EQ(form().OpenMenu(), nullptr);
+  EXPECT_EQ(box->Text(), "ab");
+  // Shift+F10 opens it from the keyboard; End is Select All.
+  Steps("Shift+F10 End Return");
+  EXPECT_EQ(box->SelText(), "ab");
+  // A click on an item: Undo (the first item) brings the cut "c" back.
+  open();
+  const gdi::RECT m = form().OpenMenu()->Bounds();
+  session.MoveTo((m.left + m.right) / 2, m.top + 10);  // client pixels
+  session.Press();
+  session.Release();
+  EXPECT_EQ(box->Text(), "abc");
+  // A press outside closes it and does nothing else.
+  open();
+  session.ClickAt(300, 10);
+  EXPECT_EQ(form().OpenMenu(), nullptr);
+  EXPECT_EQ(box->Text(), "abc");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The calculator in a real window on a private X server, driven by real input events: answer a
-# message box, type the coefficients, solve, copy and paste through the clipboard, drag the window
-# by its background, close it with its own button. The last frame must match a headless run of
-# the same steps pixel for pixel.
+# message box (modal for the window, not above other programs), type the coefficients, solve with
+# Return, copy and paste through the clipboard and the primary selection, drag the window by its
+# background, close it with its own button. The window's title properties hold the Persian title.
+# The last frame must match a headless run of the same steps pixel for pixel.
 set -euo pipefail
 bin=${1:?usage: xvfb_window.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
@@ -10,6 +11,12 @@ quadcalc="$bin/quadcalc"
 source "$(dirname "$0")/lib/xvfb.sh"
 
 start_app --screenshot "$tmp/window.png"
+# The title, in both the old and the new property, as window managers and pagers read it.
+title="ماشين حساب معادله درجه دوم"
+props=$(LC_ALL=C.UTF-8 xprop -id "$wid" WM_NAME _NET_WM_NAME WM_CLASS)
+grep -qF "WM_NAME(COMPOUND_TEXT) = \"$title\"" <<<"$props" || fail "WM_NAME: $props"
+grep -qF "_NET_WM_NAME(UTF8_STRING) = \"$title\"" <<<"$props" || fail "_NET_WM_NAME: $props"
+grep -qF 'WM_CLASS(STRING) = "quadcalc", "quadcalc"' <<<"$props" || fail "WM_CLASS: $props"
 read -r x0 y0 < <(settled_geometry "356 286")
 # Centred on the 1024 x 768 screen: (1024 - 311) / 2 and (768 - 195) / 2, halves floored.
 [ "$x0 $y0" = "356 286" ] || fail "window at $x0,$y0, not centred at 356,286"
@@ -17,16 +24,33 @@ read -r x0 y0 < <(settled_geometry "356 286")
 # Solving with every box empty asks for A in a message box of its own, modal until Return.
 at 80 164 && xdotool click 1
 await_windows 2 || fail "no message box window appeared"
+box=$(xdotool search --all --onlyvisible --pid "$app_pid" --name '^quadcalc$' 2>/dev/null | head -n1)
+boxprops=$(xprop -id "$box" WM_TRANSIENT_FOR _NET_WM_STATE _NET_WM_WINDOW_TYPE)
+grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(printf '0x%x' "$wid")\$" <<<"$boxprops" ||
+  fail "the message box is not transient for the window: $boxprops"
+grep -q "_NET_WM_STATE_MODAL" <<<"$boxprops" || fail "the message box is not modal: $boxprops"
+if grep -q "_NET_WM_STATE_ABOVE" <<<"$boxprops"; then
+  fail "the message box is above every window: $boxprops"
+fi
+grep -q "_NET_WM_WINDOW_TYPE_DIALOG" <<<"$boxprops" || fail "the message box is no dialog: $boxprops"
 xdotool key Return
 await_windows 1 || fail "the message box did not close on Return"
 # Again, and this time a click on its OK button.
 at 80 164 && xdotool click 1
 click_message_box_ok 1
-type_and_solve 1 -3 2
+# Type 1, -3 and 2; Return in the C box solves (the solve button is the form's default).
+at 80 73 && xdotool click 1 && pause && xdotool type --delay 30 "1" && pause
+at 80 97 && xdotool click 1 && pause && xdotool type --delay 30 -- "-3" && pause
+at 80 121 && xdotool click 1 && pause && xdotool type --delay 30 "2" && pause
+xdotool key Return && pause
 
 # Through the clipboard: copy A, paste it after the root of delta (Text7 at (160, 136), 70 x 19).
 at 80 73 && xdotool click 1 && pause && xdotool key ctrl+a ctrl+c && pause
 at 195 145 && xdotool click 1 && pause && xdotool key End ctrl+v && pause
+# Through the primary selection: a double click selects A's "1", a middle click in delta (Text8
+# at (160, 112), 70 x 19) pastes it at the click, after delta's "1".
+at 80 73 && xdotool click --repeat 2 --delay 60 1 && pause
+at 220 121 && xdotool click 2 && pause
 
 # Drag by the background (right button, which drags as well as the left one).
 drag_window 3 150 12
@@ -52,12 +76,19 @@ click Text1
 type Text1 -3
 click Text3
 type Text3 2
-click VemoXPButton1
+key Return
+expect Text4 1
 click Text2
 key Ctrl+A Ctrl+C
 click Text7
 key End Ctrl+V
 expect Text7 11
+wait 600
+dblclick Text2
+move 220 121
+down middle
+up middle
+expect Text8 11
 move 150 12
 wait 100
 down right
@@ -69,7 +100,7 @@ down
 move 100 80
 up
 wait 100
-expect Text8 1
+expect Text8 11
 expect Text4 1
 expect Text5 2
 click VemoXPButton2
@@ -77,4 +108,4 @@ STEPS
 "$quadcalc" --headless --script "$tmp/steps.txt" --screenshot "$tmp/headless.png" >/dev/null 2>"$tmp/headless.err" ||
   fail "the headless run failed: $(cat "$tmp/headless.err")"
 same_frames "$tmp/window.png" "$tmp/headless.png" xvfb_window
-echo "xvfb window: centred; message box answered; solved; pasted; dragged; closed; frame matches headless"
+echo "xvfb window: titled; centred; modal message box answered; solved with Return; pasted from the clipboard and the primary selection; dragged; closed; frame matches headless"

@@ -38,6 +38,8 @@ class HeadlessDisplay : public forms::Display {
   void MessageBox(std::string_view caption, std::string_view text) override;
   std::string ClipboardText() const override { return clipboard_; }
   void SetClipboardText(std::string_view text) override { clipboard_ = text; }
+  std::string PrimarySelectionText() const override { return primary_; }
+  void SetPrimarySelectionText(std::string_view text) override { primary_ = text; }
   void SetTextInput(bool on) override { textInput_ = on; }
 
   // ----- input, queued; Process() or DoEvents delivers it -----
@@ -102,6 +104,7 @@ class HeadlessDisplay : public forms::Display {
   std::function<void(const MessageRecord&)> hook_;
   std::map<std::uint32_t, WindowRecord> windows_;
   std::string clipboard_;
+  std::string primary_;
   bool textInput_ = false;
   bool attached_ = false;
 };

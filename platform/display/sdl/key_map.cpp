@@ -55,6 +55,7 @@ std::int16_t ClassicKeyCode(SDL_Keycode key) {
       {SDLK_PERIOD, 190},
       {SDLK_SLASH, 191},
       {SDLK_INSERT, 45},
+      {SDLK_APPLICATION, forms::kKeyApps},
   };
   for (const auto& [sdl, code] : kTable) {
     if (sdl == key) {

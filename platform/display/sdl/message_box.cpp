@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/sdl/x11_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/scoped.h"
 #include "platform/gdi/utf8.h"
@@ -150,9 +151,13 @@ class BoxWindow {
     }
     const int w = picture.Width() * picture.Scale();
     const int h = picture.Height() * picture.Scale();
+    // Modal for its owner and kept above it by the window manager, not above every program:
+    // marked before it is shown, where the window manager reads it.
     window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
-                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_ALWAYS_ON_TOP);
+                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (window_ != nullptr) {
+      MarkX11ModalDialog(window_, owner);
+      SDL_ShowWindow(window_);
       SDL_RaiseWindow(window_);
     }
   }

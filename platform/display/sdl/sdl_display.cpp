@@ -6,6 +6,7 @@
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/x11_pointer.h"
+#include "platform/display/sdl/x11_window.h"
 
 namespace display::sdl {
 namespace {
@@ -80,6 +81,7 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     if (sdl == nullptr) {
       return;
     }
+    SetX11WindowName(sdl, std::string(frame.caption));
     auto created = std::make_unique<Window>();
     created->form = frame.window;
     created->sdl = sdl;
@@ -354,6 +356,17 @@ std::string SdlDisplay::ClipboardText() const {
 
 void SdlDisplay::SetClipboardText(std::string_view text) {
   SDL_SetClipboardText(std::string(text).c_str());
+}
+
+std::string SdlDisplay::PrimarySelectionText() const {
+  char* text = SDL_GetPrimarySelectionText();
+  std::string result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
+}
+
+void SdlDisplay::SetPrimarySelectionText(std::string_view text) {
+  SDL_SetPrimarySelectionText(std::string(text).c_str());
 }
 
 void SdlDisplay::SetTextInput(bool on) {

@@ -44,6 +44,8 @@ class SdlDisplay : public forms::Display {
 
   std::string ClipboardText() const override;
   void SetClipboardText(std::string_view text) override;
+  std::string PrimarySelectionText() const override;
+  void SetPrimarySelectionText(std::string_view text) override;
   void SetTextInput(bool on) override;
 
  private:

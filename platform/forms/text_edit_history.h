@@ -1,0 +1,57 @@
+// The undo and redo of a text box. Each step is one replacement in the text (what was there,
+// what came instead) with the selection before and after it, so a long text costs only the
+// pieces that changed. Typing and deleting a character at a time are grouped by words: the
+// characters of a word and the blanks after it are one step, and the next word starts the next.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+struct TextEdit {
+  std::size_t start = 0;  // byte offset of the replacement
+  std::string removed;    // the text that was there
+  std::string inserted;   // the text that came instead
+  std::size_t anchorBefore = 0, caretBefore = 0;
+  std::size_t anchorAfter = 0, caretAfter = 0;
+};
+
+// How an edit came about, for grouping.
+enum class EditKind { Typing, Backspace, Delete, Other };
+
+class TextEditHistory {
+ public:
+  // Keeps at most this many steps; the oldest go first.
+  static constexpr std::size_t kMaxSteps = 100;
+
+  // Records an edit just made. It joins the last step when both are typing (or both are single
+  // deletions in the same direction), it continues where that one ended, no caret move came
+  // between, and it does not begin a new word (`startsWord`). Redo is no longer possible.
+  void Record(TextEdit edit, EditKind kind, bool startsWord);
+  // The caret moved or the box was clicked: the next edit starts a step of its own.
+  void BreakGroup() { open_ = false; }
+  void Clear();
+
+  bool CanUndo() const { return !undo_.empty(); }
+  bool CanRedo() const { return !redo_.empty(); }
+  // The step to take back (replace `inserted` at `start` by `removed`, select the before
+  // selection), moved to the redo list; null when there is none.
+  const TextEdit* Undo();
+  // The step to make again, moved back to the undo list; null when there is none.
+  const TextEdit* Redo();
+
+ private:
+  struct Step {
+    TextEdit edit;
+    EditKind kind;
+  };
+  bool Joins(const Step& last, const TextEdit& edit, EditKind kind) const;
+
+  std::vector<Step> undo_;
+  std::vector<Step> redo_;
+  bool open_ = false;  // the last step may still grow
+};
+
+}  // namespace forms
