@@ -15,6 +15,7 @@
 
 #include "platform/forms/error.h"
 #include "platform/forms/file_io.h"
+#include "platform/forms/icon_alpha.h"
 #include "platform/forms/picture_header.h"
 #include "platform/forms/units.h"
 #include "platform/gdi/scoped.h"
@@ -63,6 +64,20 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
   InitImageLibrary();
   if (!rw) throw RuntimeError(kErrInvalidPicture, name);
   const PictureHeader header = ReadPictureHeader(rw.get(), name);
+  const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
+  // An icon is read whole first, so that the alpha its image holds can be taken from it.
+  std::vector<std::uint8_t> iconFile;
+  if (icon) {
+    const Sint64 size = SDL_RWsize(rw.get());
+    if (size > INT_MAX)
+      throw RuntimeError(kErrInvalidPicture, fmt::format("{}: larger than 2 GB", name));
+    if (size > 0) {
+      iconFile.resize(static_cast<std::size_t>(size));
+      iconFile.resize(SDL_RWread(rw.get(), iconFile.data(), 1, iconFile.size()));
+      rw.reset(SDL_RWFromConstMem(iconFile.data(), static_cast<int>(iconFile.size())));
+      if (!rw) throw RuntimeError(kErrInvalidPicture, name);
+    }
+  }
   SurfacePtr decoded = DecodeKind(rw.get(), header.kind);
   rw.reset();
   if (!decoded) {
@@ -77,9 +92,9 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
     throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, SDL_GetError()));
   }
   auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
-  const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
   const bool photograph = header.kind == PictureKind::Jpeg;
   if (icon) {
+    KeepIconAlpha(iconFile, rgba->w, rgba->h, pixels);
     const gdi::HBITMAP color = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
     gdi::ICONINFO info;
     info.hbmColor = color;
