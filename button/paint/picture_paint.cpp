@@ -109,6 +109,11 @@ void PaintPicture(gdi::HDC dc, std::int32_t x, std::int32_t y, std::int32_t widt
   if (width == 0 || height == 0) return;
   if (width < 0) width = RoundHalfEven(picture.Width() * 96.0 / 2540.0);
   if (height < 0) height = RoundHalfEven(picture.Height() * 96.0 / 2540.0);
+  // Only the picture's own pixels: one smaller than the box (a hover picture smaller than the
+  // normal one, say) leaves the rest of the box as it was.
+  width = std::min(width, picture.PixelWidth());
+  height = std::min(height, picture.PixelHeight());
+  if (width <= 0 || height <= 0) return;
   // Only the part of the box on the surface is worked on, so no buffer is larger than the
   // surface whatever size the picture claims.
   const std::int64_t left = std::max<std::int64_t>(x, 0);

@@ -167,6 +167,19 @@ TEST_P(PictureOverTest, HoverAndPressShowThePictureOverExceptInTheSelectionLook)
   EXPECT_EQ(Pixel(s.picX + 5, s.picY + 5), expected);
 }
 
+TEST_F(PictureTest, ASmallerHoverPictureDrawsOnlyItsOwnPixels) {
+  VemoXPButton& b = Host();
+  b.SetButtonType(0);
+  b.SetCaption("");
+  b.SetPictureNormal(BitmapPicture(8, 8, std::vector<gdi::COLORREF>(64, 0x0000FF)));
+  b.SetPictureOver(BitmapPicture(4, 4, std::vector<gdi::COLORREF>(16, 0x00FF00)));
+  const ButtonState& s = b.State();
+  MoveTo(20, 10);
+  EXPECT_EQ(Pixel(s.picX + 3, s.picY + 3), 0x00FF00u);
+  EXPECT_EQ(Pixel(s.picX + 4, s.picY + 4), s.clrFace) << "the rest of the box keeps the face";
+  EXPECT_EQ(Pixel(s.picX + 7, s.picY), s.clrFace);
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, PictureOverTest,
                          ::testing::Values(OverCase{3, true}, OverCase{9, false}));
 
