@@ -32,7 +32,7 @@ void VemoXPButton::OnInitProperties() {
   s_.useMaskColor = true;
   s_.colorScheme = SchemeSystem;
   s_.caption = Ambient().displayName;
-  if (const forms::FontPtr font = SurfaceFont()) font->SetName("Verdana");
+  if (const forms::FontPtr font = SurfaceFont()) font->SetName(std::string(kStartFontName));
   s_.buttonType = TypeWindowsXP;
   SetColors();
   s_.backColor = 0xFFFFFF;

@@ -24,6 +24,8 @@ class VemoXPButton : public forms::UserControl {
   static constexpr std::string_view kKind = "VemoXPButton";
   static constexpr std::string_view kVersion = "2.0.6";
   static constexpr std::uint32_t kOverTimerMs = 3;
+  // The name of the font a new instance starts with.
+  static constexpr std::string_view kStartFontName = "Verdana";
 
   VemoXPButton();
   ~VemoXPButton() override;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "button/button_type.h"
 #include "platform/forms/error.h"
 #include "platform/forms/font.h"
 #include "platform/forms/picture.h"
@@ -28,9 +29,11 @@ constexpr int kLabelW = 40, kHeaderH = 34;
 constexpr gdi::COLORREF kSheet = gdi::RGB(250, 250, 250);
 
 // One button drawn in one look at the sheet's scale; pixels outside its window shape show the
-// sheet.
-void DrawCell(const gdi::PixelSurface& sheet, int left, int top, int type, int scheme, int look) {
-  const tools::gallery::Look cell(type, scheme, look, sheet.scale);
+// sheet. The transparent look is always loaded, so that it has its parent to show.
+void DrawCell(const gdi::PixelSurface& sheet, int left, int top, int type, int scheme, int look,
+              tools::gallery::Setting setting) {
+  setting.loaded = setting.loaded || type == vemo::TypeTransparent;
+  const tools::gallery::Look cell(type, scheme, look, sheet.scale, setting);
   const gdi::PixelSurface image = cell.Button().SurfaceImage();
   const gdi::HRGN shape = cell.Shape();
   const int n = sheet.scale;
@@ -47,7 +50,7 @@ void Label(gdi::HDC dc, const std::string& text, gdi::RECT r) {
   gdi::DrawText(dc, text, &r, gdi::DT_CENTER | gdi::DT_VCENTER | gdi::DT_SINGLELINE);
 }
 
-int Draw(const std::string& out, int scale) {
+int Draw(const std::string& out, int scale, const tools::gallery::Setting& setting) {
   const int columns = kSchemes * static_cast<int>(kLooks.size());
   const int width = kLabelW + columns * (kCellW + kGapX) + kGapX;
   const int height = kHeaderH + kTypes * (kCellH + kGapY) + kGapY;
@@ -71,7 +74,7 @@ int Draw(const std::string& out, int scale) {
       for (int type = 0; type < kTypes; ++type) {
         const int y = kHeaderH + type * (kCellH + kGapY);
         if (column == 0) Label(dc, std::to_string(type), {0, y, kLabelW, y + kCellH});
-        DrawCell(surface, x, y, type, scheme + 1, look);
+        DrawCell(surface, x, y, type, scheme + 1, look, setting);
       }
     }
   }
@@ -86,15 +89,23 @@ int Draw(const std::string& out, int scale) {
 int main(int argc, char** argv) {
   CLI::App app{"Draws every VemoXPButton look on one PNG sheet", "vemo-gallery"};
   tools::AddVersionFlag(app);
-  std::string out;
+  std::string out, parentColor, parentPicture;
   int scale = 1;
+  tools::gallery::Setting setting;
   app.add_option("--out", out, "PNG file to write (required)");
+  app.add_option("--parent-color", parentColor, "the colour behind every button, 0xBBGGRR");
+  app.add_option("--parent-picture", parentPicture, "a picture behind every button");
+  app.add_flag("--loaded", setting.loaded,
+               "every button reads its properties as stored with a form, before it is shown "
+               "(the transparent ones always do)");
   app.add_option("--scale", scale, "device pixels per logical pixel, 1 to 8")
       ->check(CLI::Range(1, 8));
   if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
   return tools::RunReporting("vemo-gallery", [&] {
     // Checked here rather than by the parser, which would report it before an unknown option.
     if (out.empty()) throw tools::UsageError("--out FILE.png is required");
-    return Draw(out, scale);
+    if (!parentColor.empty()) setting.parentColor = tools::ParseColor(parentColor);
+    if (!parentPicture.empty()) setting.parentPicture = forms::LoadPicture(parentPicture);
+    return Draw(out, scale, setting);
   });
 }

@@ -1,7 +1,8 @@
 // vemo-render: one VemoXPButton on a headless form, drawn to an RGBA PNG.
 //
 // The control runs as in a program: shown, its properties written through their property
-// writes in the order given, one Refresh, then the state reached through real input.
+// writes in the order given, one Refresh, then the state reached through real input. With
+// --loaded it is loaded instead, as from a form file: the values stored, then shown.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -25,37 +26,13 @@ namespace {
 
 using vemo::VemoXPButton;
 
+using tools::ParseColor;
+using tools::ParseInteger;
 using tools::UsageError;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
-}
-
-// Decimal, 0x or &H hexadecimal.
-std::int64_t ParseInteger(const std::string& text) {
-  std::string digits = text;
-  int base = 10;
-  bool negative = false;
-  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-    negative = digits[0] == '-';
-    digits.erase(0, 1);
-  }
-  const std::string lower = Lower(digits);
-  if (lower.rfind("0x", 0) == 0 || lower.rfind("&h", 0) == 0) {
-    digits.erase(0, 2);
-    base = 16;
-  }
-  if (digits.empty() || digits.size() > 16) throw UsageError(fmt::format("not a number: {}", text));
-  std::size_t used = 0;
-  std::int64_t value = 0;
-  try {
-    value = static_cast<std::int64_t>(std::stoull(digits, &used, base));
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != digits.size()) throw UsageError(fmt::format("not a number: {}", text));
-  return negative ? -value : value;
 }
 
 std::int32_t ParseInt32(const std::string& text) {
@@ -68,13 +45,6 @@ std::int16_t ParseInt16(const std::string& text) {
   const std::int64_t v = ParseInteger(text);
   if (v < INT16_MIN || v > INT16_MAX) throw UsageError(fmt::format("out of range: {}", text));
   return static_cast<std::int16_t>(v);
-}
-
-// A colour is any 32-bit pattern: plain RGB or a system colour reference.
-std::uint32_t ParseColor(const std::string& text) {
-  const std::int64_t v = ParseInteger(text);
-  if (v < INT32_MIN || v > UINT32_MAX) throw UsageError(fmt::format("not a colour: {}", text));
-  return static_cast<std::uint32_t>(v);
 }
 
 bool ParseBool(const std::string& text) {
@@ -126,8 +96,8 @@ vemo::Value ParseValue(const VemoXPButton& b, vemo::ValueKind kind, const std::s
   throw UsageError(fmt::format("no value to give: {}", text));
 }
 
-// NAME=VALUE through the property's own write (names match without regard to case).
-void Apply(VemoXPButton& button, const std::string& assignment) {
+// The property a NAME=VALUE names (without regard to case), and its value's text.
+std::pair<const vemo::MemberRow*, std::string> Assignment(const std::string& assignment) {
   const std::size_t eq = assignment.find('=');
   if (eq == std::string::npos || eq == 0) {
     throw UsageError(fmt::format("--set wants NAME=VALUE, got: {}", assignment));
@@ -137,7 +107,47 @@ void Apply(VemoXPButton& button, const std::string& assignment) {
   if (row == nullptr || row->set == nullptr) {
     throw UsageError(fmt::format("no writable property named {}", name));
   }
-  row->set(button, ParseValue(button, row->kind, assignment.substr(eq + 1)));
+  return {row, assignment.substr(eq + 1)};
+}
+
+// NAME=VALUE through the property's own write.
+void Apply(VemoXPButton& button, const std::string& assignment) {
+  const auto [row, text] = Assignment(assignment);
+  row->set(button, ParseValue(button, row->kind, text));
+}
+
+// NAME=VALUE into a property store under the property's key, as a form file holds it. The
+// font's attributes are stored with the font.
+void Store(forms::PropertyBag& bag, const VemoXPButton& fresh, const std::string& assignment) {
+  const auto [row, text] = Assignment(assignment);
+  const vemo::Value value = ParseValue(fresh, row->kind, text);
+  if (!row->key.empty()) {
+    vemo::StoreValue(bag, *row, value);
+    return;
+  }
+  const vemo::MemberRow& fontRow = vemo::MemberOf(vemo::Member::Font);
+  forms::FontPtr font = bag.ReadFont(fontRow.key, fresh.Font()->Clone());
+  switch (row->id) {
+    case vemo::Member::FontBold:
+      font->SetBold(std::get<bool>(value));
+      break;
+    case vemo::Member::FontItalic:
+      font->SetItalic(std::get<bool>(value));
+      break;
+    case vemo::Member::FontUnderline:
+      font->SetUnderline(std::get<bool>(value));
+      break;
+    case vemo::Member::FontSize:
+      font->SetSize(static_cast<float>(std::get<std::int64_t>(value)));
+      break;
+    case vemo::Member::FontName:
+      font->SetName(std::get<std::string>(value));
+      break;
+    default:
+      throw UsageError(
+          fmt::format("{} is not kept with a form, so --loaded cannot set it", row->name));
+  }
+  vemo::StoreValue(bag, fontRow, font);
 }
 
 std::string Hex(std::uint32_t color) {
@@ -194,6 +204,8 @@ struct Options {
   bool isDefault = false;
   bool design = false;
   std::optional<std::string> parentColor;
+  std::string parentPicture;
+  bool loaded = false;
   int scale = 1;
   bool dump = false;
   std::string out;
@@ -221,9 +233,17 @@ int Render(const Options& o) {
   forms::Form& form = session.Form();
   form.SetUserMode(!o.design);
   if (o.parentColor) form.SetBackColor(ParseColor(*o.parentColor));
-  forms::UserControlSite& site = session.Host(
-      "VemoXPButton1", std::make_unique<VemoXPButton>(), kMargin * 15.0f, kMargin * 15.0f,
-      static_cast<float>(width) * 15.0f, static_cast<float>(height) * 15.0f);
+  if (!o.parentPicture.empty()) form.SetPicture(forms::LoadPicture(o.parentPicture));
+  // Loaded, the control reads the values as stored with a form, before it is first shown.
+  forms::PropertyBag stored;
+  if (o.loaded) {
+    const VemoXPButton fresh;
+    for (const std::string& set : o.sets) Store(stored, fresh, set);
+  }
+  forms::UserControlSite& site =
+      session.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), kMargin * 15.0f,
+                   kMargin * 15.0f, static_cast<float>(width) * 15.0f,
+                   static_cast<float>(height) * 15.0f, o.loaded ? &stored : nullptr);
   auto& button = static_cast<VemoXPButton&>(site.Object());
   if (o.isDefault) form.SetDefaultControl(&site);
   session.Show();
@@ -234,8 +254,10 @@ int Render(const Options& o) {
   }
   session.Screen().Process();
 
-  for (const std::string& set : o.sets) Apply(button, set);
-  button.Refresh();
+  if (!o.loaded) {
+    for (const std::string& set : o.sets) Apply(button, set);
+    button.Refresh();
+  }
 
   const gdi::POINT centre = session.CentreOf(site);
   if (o.state == "hover" || o.state == "pressed") {
@@ -267,6 +289,10 @@ int main(int argc, char** argv) {
   app.add_flag("--default", o.isDefault, "the form marks it as its default button");
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
+  app.add_option("--parent-picture", o.parentPicture, "the form's picture, behind the control");
+  app.add_flag("--loaded", o.loaded,
+               "the control reads the --set values as stored with a form, before it is shown "
+               "(without it they are written after it is shown)");
   app.add_option("--scale", o.scale, "device pixels per logical pixel, 1 to 8")
       ->check(CLI::Range(1, 8));
   app.add_flag("--dump", o.dump, "print the control's fields");

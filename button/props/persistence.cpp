@@ -37,14 +37,14 @@ Value ReadStored(const forms::PropertyBag& bag, const MemberRow& row, const Valu
   return def;
 }
 
-// `value` under the row's key; a row saved with its default leaves the key out while it holds it.
+// `value` under the row's key; with a default, the key is left out while it holds it.
 void WriteStored(forms::PropertyBag& bag, const MemberRow& row, const Value& value,
-                 const Value& def) {
+                 const Value* def) {
   switch (row.stored) {
     case ValueKind::Int32: {
       const auto v = static_cast<std::int32_t>(IntegerOf(value));
-      if (row.saveWithDefault) {
-        bag.WriteInt32(row.key, v, static_cast<std::int32_t>(IntegerOf(def)));
+      if (def != nullptr) {
+        bag.WriteInt32(row.key, v, static_cast<std::int32_t>(IntegerOf(*def)));
       } else {
         bag.WriteInt32(row.key, v);
       }
@@ -52,8 +52,8 @@ void WriteStored(forms::PropertyBag& bag, const MemberRow& row, const Value& val
     }
     case ValueKind::Int16: {
       const auto v = static_cast<std::int16_t>(IntegerOf(value));
-      if (row.saveWithDefault) {
-        bag.WriteInt16(row.key, v, static_cast<std::int16_t>(IntegerOf(def)));
+      if (def != nullptr) {
+        bag.WriteInt16(row.key, v, static_cast<std::int16_t>(IntegerOf(*def)));
       } else {
         bag.WriteInt16(row.key, v);
       }
@@ -105,9 +105,14 @@ void VemoXPButton::OnReadProperties(const forms::PropertyBag& bag) {
   }
 }
 
+void StoreValue(forms::PropertyBag& bag, const MemberRow& row, const Value& value) {
+  WriteStored(bag, row, value, nullptr);
+}
+
 void VemoXPButton::OnWriteProperties(forms::PropertyBag& bag) {
   for (const MemberRow* row : PersistedMembers()) {
-    WriteStored(bag, *row, row->get(*this), row->defaultValue(*this));
+    const vemo::Value def = row->defaultValue(*this);
+    WriteStored(bag, *row, row->get(*this), row->saveWithDefault ? &def : nullptr);
   }
 }
 

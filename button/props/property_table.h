@@ -106,6 +106,10 @@ const MemberRow* FindMember(std::string_view name);
 // The rows with a key, in the order the keys are saved.
 std::span<const MemberRow* const> PersistedMembers();
 
+// Stores `value` under the row's key as the kind the store keeps it in: what a save writes for
+// the member, and what a form file holds for it.
+void StoreValue(forms::PropertyBag& bag, const MemberRow& row, const Value& value);
+
 // The events, numbered from 1 in this order.
 std::span<const std::string_view> ButtonEvents();
 // The designer's property pages.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,55 @@ TEST_F(VemoRenderTest, ThePictureIsTransparentOutsideTheWindowShape) {
     EXPECT_EQ(alpha(2, 0), 255);
     EXPECT_EQ(alpha(10, 5), 255);
   }
+}
+
+// The RGB of pixel (x, y) of the PNG written.
+std::uint32_t RgbAt(const fs::path& png, int x, int y) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> image(IMG_Load(png.c_str()),
+                                                                       SDL_FreeSurface);
+  if (!image) return 0xFFFFFFFF;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> rgba(
+      SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+  return static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]);
+}
+
+// The transparent look shows its parent only when it is shown as a transparent button, as a
+// control loaded from a form is; written after it is shown, it keeps its face.
+TEST_F(VemoRenderTest, LoadedTheTransparentLookShowsItsParent) {
+  const std::string look = "--size 20x10 --set ButtonType=11 --set Caption= --out " + out_.string();
+  ASSERT_EQ(Render(look + " --parent-color 0x3366CC").status, 0);
+  EXPECT_EQ(RgbAt(out_, 10, 5), 0xECE9D8u) << "written after the show: the button face";
+  ASSERT_EQ(Render(look + " --parent-color 0x3366CC --loaded").status, 0);
+  EXPECT_EQ(RgbAt(out_, 10, 5), 0xCC6633u) << "loaded: the parent's colour";
+
+  // A picture behind it: the form's pixels 10 to the right and down of the control's.
+  const fs::path picture = out_.string() + ".parent.png";
+  {
+    std::vector<std::uint32_t> pixels(40 * 30, 0x000000FF);         // red
+    for (int x = 0; x < 40; ++x) pixels[15 * 40 + x] = 0x00FF0000;  // a blue row at y 15
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 40, 30, 32, 160,
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_EQ(IMG_SavePNG(surface, picture.c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+  ASSERT_EQ(Render(look + " --parent-picture " + picture.string() + " --loaded").status, 0);
+  EXPECT_EQ(RgbAt(out_, 3, 5), 0x0000FFu) << "the blue row of the picture";
+  EXPECT_EQ(RgbAt(out_, 3, 4), 0xFF0000u);
+  EXPECT_NE(Render(look + " --parent-picture /no/such/picture.png").status, 0);
+  fs::remove(picture);
+}
+
+// Loaded, only the keys given are stored; the others take a load's defaults. The font's
+// attributes go with the font.
+TEST_F(VemoRenderTest, LoadedValuesAreTheStoredOnes) {
+  const RenderResult run = Render(
+      "--size 60x20 --loaded --set ColorScheme=2 --set BackColor=0x00FF00 --set FontBold=True "
+      "--set MousePointer=3 --dump --out " +
+      out_.string());
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.fields.at("clrFace"), "0x00FF00");
+  EXPECT_EQ(run.fields.at("clrTextOver"), "0x000000") << "a loaded ForeOver defaults to ForeColor";
 }
 
 TEST_F(VemoRenderTest, UsageErrors) {

@@ -7,6 +7,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -30,6 +31,11 @@ void AddVersionFlag(CLI::App& cli);
 // when it goes on.
 std::optional<int> Parse(CLI::App& cli, std::vector<std::string> args);
 std::optional<int> Parse(CLI::App& cli, int argc, char** argv);
+
+// An integer in decimal, 0x or &H hexadecimal; a colour, any 32-bit pattern so written (plain
+// RGB 0xBBGGRR or a system colour reference). Text that is neither raises a UsageError naming it.
+std::int64_t ParseInteger(const std::string& text);
+std::uint32_t ParseColor(const std::string& text);
 
 // Runs the program's work and returns its status; reports a UsageError (2) or any other error
 // (1) on standard error as "PROGRAM: message".
