@@ -49,9 +49,7 @@ gdi::COLORREF LightenColor(gdi::COLORREF color, std::int32_t amount) {
 }
 
 gdi::COLORREF TranslateColor(std::uint32_t oleColor) {
-  gdi::COLORREF result = 0;
-  gdi::OleTranslateColor(oleColor, nullptr, &result);
-  return result;
+  return gdi::ResolveColor(oleColor, 0);  // black for a colour without a value
 }
 
 }  // namespace vemo

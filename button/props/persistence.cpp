@@ -37,28 +37,26 @@ Value ReadStored(const forms::PropertyBag& bag, const MemberRow& row, const Valu
   return def;
 }
 
+// An integer of the store's width under `key`; with a default, left out while it holds it.
+template <typename T>
+void WriteInteger(void (forms::PropertyBag::*write)(std::string_view, T, std::optional<T>),
+                  forms::PropertyBag& bag, std::string_view key, const Value& value,
+                  const Value* def) {
+  std::optional<T> kept;
+  if (def != nullptr) kept = static_cast<T>(IntegerOf(*def));
+  (bag.*write)(key, static_cast<T>(IntegerOf(value)), kept);
+}
+
 // `value` under the row's key; with a default, the key is left out while it holds it.
 void WriteStored(forms::PropertyBag& bag, const MemberRow& row, const Value& value,
                  const Value* def) {
   switch (row.stored) {
-    case ValueKind::Int32: {
-      const auto v = static_cast<std::int32_t>(IntegerOf(value));
-      if (def != nullptr) {
-        bag.WriteInt32(row.key, v, static_cast<std::int32_t>(IntegerOf(*def)));
-      } else {
-        bag.WriteInt32(row.key, v);
-      }
+    case ValueKind::Int32:
+      WriteInteger<std::int32_t>(&forms::PropertyBag::WriteInt32, bag, row.key, value, def);
       return;
-    }
-    case ValueKind::Int16: {
-      const auto v = static_cast<std::int16_t>(IntegerOf(value));
-      if (def != nullptr) {
-        bag.WriteInt16(row.key, v, static_cast<std::int16_t>(IntegerOf(*def)));
-      } else {
-        bag.WriteInt16(row.key, v);
-      }
+    case ValueKind::Int16:
+      WriteInteger<std::int16_t>(&forms::PropertyBag::WriteInt16, bag, row.key, value, def);
       return;
-    }
     case ValueKind::Bool:
       bag.WriteBool(row.key, std::get<bool>(value));
       return;

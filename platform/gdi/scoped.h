@@ -1,46 +1,39 @@
 // Guards that put a DC's state back as they found it: a selection, the text and background
-// colours, the stretch mode, the clip and the viewport origin, and the objects a caller makes for one drawing
-// call. Each is set up by its constructor and undone by its destructor, on every path.
+// colours, the stretch mode, the clip and the viewport origin, and the objects a caller makes for
+// one drawing call. Each is set up by its constructor and undone by its destructor, on every path.
 #pragma once
 
 #include "platform/gdi/gdi.h"
 
 namespace gdi {
 
-// Owns an object the caller created and deletes it on the way out.
+// Owns a handle the caller created and frees it with `Free` on the way out.
+template <typename H, auto Free>
+class Owned {
+ public:
+  explicit Owned(H handle) : handle_(handle) {}
+  ~Owned() {
+    if (handle_) Free(handle_);
+  }
+  Owned(const Owned&) = delete;
+  Owned& operator=(const Owned&) = delete;
+
+  H get() const { return handle_; }
+  explicit operator bool() const { return static_cast<bool>(handle_); }
+
+ private:
+  H handle_;
+};
+// A pen, brush, bitmap or region the caller created (DeleteObject); a DC (DeleteDC, which
+// frees none of the objects selected into it).
 template <typename H>
-class ScopedObject {
+class ScopedObject : public Owned<H, &DeleteObject> {
  public:
-  explicit ScopedObject(H object) : object_(object) {}
-  ~ScopedObject() {
-    if (object_) DeleteObject(object_);
-  }
-  ScopedObject(const ScopedObject&) = delete;
-  ScopedObject& operator=(const ScopedObject&) = delete;
-
-  H get() const { return object_; }
-  explicit operator bool() const { return static_cast<bool>(object_); }
-
- private:
-  H object_;
+  using Owned<H, &DeleteObject>::Owned;
 };
-
-// A DC the caller created, deleted on the way out (the objects selected into it are not).
-class ScopedDC {
- public:
-  explicit ScopedDC(HDC dc) : dc_(dc) {}
-  ~ScopedDC() {
-    if (dc_) DeleteDC(dc_);
-  }
-  ScopedDC(const ScopedDC&) = delete;
-  ScopedDC& operator=(const ScopedDC&) = delete;
-
-  HDC get() const { return dc_; }
-  explicit operator bool() const { return static_cast<bool>(dc_); }
-
- private:
-  HDC dc_;
-};
+template <typename H>
+ScopedObject(H) -> ScopedObject<H>;
+using ScopedDC = Owned<HDC, &DeleteDC>;
 
 // Selects `object` into `dc` and selects the previous object back on the way out (a failed
 // selection leaves nothing to put back).
@@ -76,35 +69,23 @@ class OwnedSelection {
 using ScopedPen = OwnedSelection<HPEN>;
 using ScopedBrush = OwnedSelection<HBRUSH>;
 
-// The DC's text colour set to `color` while the guard lives.
-class ScopedTextColor {
+// One of the DC's colours set by `Set` to `color` while the guard lives.
+template <auto Set>
+class ScopedColor {
  public:
-  ScopedTextColor(HDC dc, COLORREF color) : dc_(dc), previous_(SetTextColor(dc, color)) {}
-  ~ScopedTextColor() {
-    if (previous_ != CLR_INVALID) SetTextColor(dc_, previous_);
+  ScopedColor(HDC dc, COLORREF color) : dc_(dc), previous_(Set(dc, color)) {}
+  ~ScopedColor() {
+    if (previous_ != CLR_INVALID) Set(dc_, previous_);
   }
-  ScopedTextColor(const ScopedTextColor&) = delete;
-  ScopedTextColor& operator=(const ScopedTextColor&) = delete;
+  ScopedColor(const ScopedColor&) = delete;
+  ScopedColor& operator=(const ScopedColor&) = delete;
 
  private:
   HDC dc_;
   COLORREF previous_;
 };
-
-// The DC's background colour set to `color` while the guard lives.
-class ScopedBkColor {
- public:
-  ScopedBkColor(HDC dc, COLORREF color) : dc_(dc), previous_(SetBkColor(dc, color)) {}
-  ~ScopedBkColor() {
-    if (previous_ != CLR_INVALID) SetBkColor(dc_, previous_);
-  }
-  ScopedBkColor(const ScopedBkColor&) = delete;
-  ScopedBkColor& operator=(const ScopedBkColor&) = delete;
-
- private:
-  HDC dc_;
-  COLORREF previous_;
-};
+using ScopedTextColor = ScopedColor<&SetTextColor>;
+using ScopedBkColor = ScopedColor<&SetBkColor>;
 
 // The DC clipped to a region or rectangle while the guard lives; the clip it had before (or
 // none) comes back afterwards.

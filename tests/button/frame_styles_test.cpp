@@ -8,8 +8,8 @@
 namespace vemo {
 namespace {
 
-constexpr gdi::COLORREF kFace = 0xC0C0C0, kLight = 0xDFDFDF, kHighlight = 0xFFFFFF,
-                        kShadow = 0x808080, kDark = 0x000000;
+constexpr gdi::COLORREF kFace = 0xC0C0C0, kHighlight = 0xFFFFFF, kShadow = 0x808080,
+                        kDark = 0x000000;
 
 class FrameStylesTest : public test::ButtonFixture {
  protected:
