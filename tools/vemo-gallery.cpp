@@ -60,7 +60,7 @@ int Draw(const std::string& out, int scale, const tools::gallery::Setting& setti
                                   scale};
   const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
   const forms::FontPtr font = forms::Font::Create("DejaVu Sans", 8.0f);
-  const gdi::HGDIOBJ previousFont = gdi::SelectObject(dc, font->Handle());
+  gdi::SelectObject(dc, font->Handle());  // the sheet's own DC, deleted with the font in it
   gdi::SetTextColor(dc, 0);
 
   static constexpr std::array<const char*, kSchemes> kSchemeNames = {"system", "custom", "classic",
@@ -78,7 +78,6 @@ int Draw(const std::string& out, int scale, const tools::gallery::Setting& setti
       }
     }
   }
-  gdi::SelectObject(dc, previousFont);
   gdi::DeleteDC(dc);
   forms::SavePng(surface, out);
   return 0;

@@ -34,19 +34,17 @@ int PopupMenu::ItemHeight(const Item& item) const {
 
 void PopupMenu::Place(gdi::POINT at, const gdi::RECT& bounds) {
   std::uint32_t scratch = 0;
-  const gdi::HDC measure = gdi::CreateSurfaceDC({&scratch, 1, 1, 1});
-  const gdi::HGDIOBJ old = gdi::SelectObject(measure, font_->Handle());
+  const gdi::ScopedDC measure(gdi::CreateSurfaceDC({&scratch, 1, 1, 1}));
+  const gdi::ScopedSelection font(measure.get(), font_->Handle());
   int width = kMinWidth;
   int height = 2 * kFrame;
   for (const Item& item : items_) {
     height += ItemHeight(item);
     if (item.label.empty()) continue;
     gdi::SIZE size{0, 0};
-    gdi::GetTextExtentPoint32(measure, item.label, &size);
+    gdi::GetTextExtentPoint32(measure.get(), item.label, &size);
     width = std::max(width, static_cast<int>(size.cx) + 2 * kTextPad + 2 * kFrame);
   }
-  gdi::SelectObject(measure, old);
-  gdi::DeleteDC(measure);
 
   int left = rtl_ ? at.x - width : at.x;
   int top = at.y;
@@ -116,8 +114,8 @@ void PopupMenu::Paint(gdi::HDC dc) const {
   Fill(dc, {r.right - 2, r.top + 1, r.right - 1, r.bottom - 1},
        gdi::GetSysColor(gdi::COLOR_BTNSHADOW));
 
-  const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, font_->Handle());
-  const gdi::COLORREF oldColor = gdi::GetTextColor(dc);
+  const gdi::ScopedSelection font(dc, font_->Handle());
+  const gdi::ScopedTextColor textColor(dc, gdi::GetTextColor(dc));  // the colour comes back
   const gdi::UINT format = gdi::DT_SINGLELINE | gdi::DT_VCENTER | gdi::DT_NOPREFIX |
                            (rtl_ ? gdi::DT_RIGHT | gdi::DT_RTLREADING : gdi::DT_LEFT);
   int y = r.top + kFrame;
@@ -154,8 +152,6 @@ void PopupMenu::Paint(gdi::HDC dc) const {
     }
     y += h;
   }
-  gdi::SetTextColor(dc, oldColor);
-  if (oldFont) gdi::SelectObject(dc, oldFont);
 }
 
 }  // namespace forms
