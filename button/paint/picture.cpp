@@ -1,6 +1,5 @@
 #include "button/paint/picture.h"
 
-#include "button/button_type.h"
 #include "button/paint/caption.h"
 #include "button/paint/palette.h"
 #include "button/paint/picture_paint.h"
@@ -42,19 +41,21 @@ void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
 void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state) {
   if (!s.pictureNormal) return;
   const forms::Picture& normal = *s.pictureNormal;
-  const forms::Picture* over = s.pictureOver.get();
-  const std::int32_t x = s.picX, y = s.picY, type = s.buttonType;
-  constexpr std::int32_t k = kPressedShift;
+  const Look& look = LookOf(s.buttonType);
+  const bool selection = look.pictureMotion == PictureMotion::Selection;
+  // The selection look never shows its hover picture.
+  const forms::Picture* over = selection ? nullptr : s.pictureOver.get();
+  const std::int32_t x = s.picX, y = s.picY;
   switch (state) {
     case PictureState::Up:
       if (!s.isOver) {
         DrawPictureEffect(dc, s, 0, normal);
-        PictureLook look;
-        look.greyscale = s.useGreyscale;
-        look.faded = type == TypeFlatSelection;
-        Paint(dc, s, normal, x, y, look);
-      } else if (type == TypeFlatSelection) {
-        // The selection look lifts its picture off a shadow while hovered.
+        PictureLook plain;
+        plain.greyscale = s.useGreyscale;
+        plain.faded = selection;
+        Paint(dc, s, normal, x, y, plain);
+      } else if (selection) {
+        // Lifted off a shadow while hovered.
         DrawPictureEffect(dc, s, -1, normal);
         Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrShadow));
         Paint(dc, s, normal, x - 1, y - 1);
@@ -64,32 +65,34 @@ void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state) {
         Paint(dc, s, shown, x, y);
       }
       break;
-    case PictureState::Pressed:
-      if (over != nullptr && type != TypeFlatSelection) {
-        // The etched look does not move its pressed picture.
-        const std::int32_t shift = type == TypeEtched ? 0 : k;
-        Paint(dc, s, *over, x + shift, y + shift);
-      } else if (type == TypeEtched || type == TypeFlatSelection) {
-        DrawPictureEffect(dc, s, 0, normal);
-        Paint(dc, s, normal, x, y);
+    case PictureState::Pressed: {
+      const std::int32_t k = look.pictureMotion == PictureMotion::Standard ? kPressedShift : 0;
+      if (over != nullptr) {
+        Paint(dc, s, *over, x + k, y + k);
       } else {
         DrawPictureEffect(dc, s, k, normal);
         Paint(dc, s, normal, x + k, y + k);
       }
       break;
+    }
     case PictureState::Disabled:
-      if (type == TypeWindowsXP) {
-        PictureLook grey;
-        grey.greyscale = true;
-        Paint(dc, s, normal, x + 1, y + 1, grey);
-      } else if (type == TypeEtched || type == TypePlainBevel) {
-        Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
-      } else if (type == TypeFlatSelection) {
-        Paint(dc, s, normal, x, y, Silhouette(Shift(s, s.clrShadow, 13), true));
-      } else {
-        // Embossed: a light copy below right under the grey one.
-        Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrHighlight, true));
-        Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
+      switch (look.disabledPicture) {
+        case DisabledPicture::Grey: {
+          PictureLook grey;
+          grey.greyscale = true;
+          Paint(dc, s, normal, x + 1, y + 1, grey);
+          break;
+        }
+        case DisabledPicture::Shadow:
+          Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
+          break;
+        case DisabledPicture::PaleShadow:
+          Paint(dc, s, normal, x, y, Silhouette(Shift(s, s.clrShadow, 13), true));
+          break;
+        case DisabledPicture::Embossed:
+          Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrHighlight, true));
+          Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
+          break;
       }
       break;
   }

@@ -11,7 +11,10 @@ namespace {
 using enum WindowShape;
 using enum EffectBase;
 constexpr EffectBase SelectLight = EffectBase::SelectLightWhileHovered;
-constexpr bool kBlueProportionalFaceLight = true, kPlainFaceLight = false;
+using enum PictureMotion;
+using enum DisabledPicture;
+constexpr gdi::COLORREF ButtonState::*kTextOver = &ButtonState::clrTextOver;
+constexpr gdi::COLORREF ButtonState::*kLight = &ButtonState::clrLight;
 using enum FocusRect;
 
 // The face-only look: what every ButtonType without a look of its own paints.
@@ -28,30 +31,45 @@ const std::array<Look, kLookCount>& Looks() {
   // frameless looks (7 to 13), further in past the gloss look's highlight bars (14). Look 2 draws
   // it only as the default button; 3 shows the focus by its blue ring, 5 by a box round the
   // caption. The shapes cut away what the painters leave outside their rounded or oval faces.
-  // Look 3 alone shades its light face with a blue-proportional shift; the pressed caption of 4
-  // is light on its dark pressed face.
+  // Look 3 alone shades its light face with a blue-proportional shift, and greys its disabled
+  // picture; the pressed caption of 4 is light on its dark pressed face; the etched look (5)
+  // keeps its pressed picture still, and the selection look (9) has a motion of its own.
   // clang-format off
   static const auto table = std::to_array<Look>({
-      //       painters                 focus rectangle:  window shape     effect base:
-      //                                inset, offset, who                   caption      picture
-      //                                (then, where set: light face, pressed caption colour)
-      /*  0 */ {{},                      4, 0, None,   Rectangle,       Face,        Face},
-      /*  1 */ {kOutlinedBevelPainters,  4, 0, Always, CornerPixelsCut, Face,        Face},
-      /*  2 */ {kClassic3DPainters,      4, 0, ByLook, Rectangle,       Face,        Face},
-      /*  3 */ {kWindowsXPPainters,      4, 0, None,   CornersRounded,  FaceLight,   FaceLight,
-                kBlueProportionalFaceLight},
-      /*  4 */ {kCutCornerBevelPainters, 4, 0, None,   CornersRounded,  FaceLight,   Face,
-                kPlainFaceLight, &ButtonState::clrLight},
-      /*  5 */ {kEtchedPainters,         4, 0, None,   TwoCornersCut,   Face,        Face},
-      /*  6 */ {kPlainBevelPainters,     4, 0, Always, Rectangle,       Face,        Face},
-      /*  7 */ {kThin3DPainters,         3, 0, Always, Rectangle,       Face,        Face},
-      /*  8 */ {kFlatHotThinPainters,    3, 0, Always, Rectangle,       Face,        Face},
-      /*  9 */ {kFlatSelectionPainters,  3, 0, Always, Rectangle,       SelectLight, SelectLight},
-      /* 10 */ {{},                      3, 0, None,   Rectangle,       Face,        Face},
-      /* 11 */ {kTransparentPainters,    3, 0, Always, Rectangle,       Face,        Face},
-      /* 12 */ {kFlatHot3DPainters,      3, 0, Always, Rectangle,       Face,        Face},
-      /* 13 */ {kOvalPainters,           3, 0, None,   Ellipse,         Face,        Face},
-      /* 14 */ {kGlossGradientPainters,  5, 1, Always, CornerPixelsCut, FaceLight,   Face},
+      //       painters                 focus rectangle:  window shape
+      //                                inset, offset, who
+      //         effect base: caption, picture; the picture's motion, disabled look;
+      //         the light face blue-proportional; the pressed caption colour
+      /*  0 */ {{},                      4, 0, None,   Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /*  1 */ {kOutlinedBevelPainters,  4, 0, Always, CornerPixelsCut,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /*  2 */ {kClassic3DPainters,      4, 0, ByLook, Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /*  3 */ {kWindowsXPPainters,      4, 0, None,   CornersRounded,
+                 FaceLight,   FaceLight,   Standard,  Grey,       true,  kTextOver},
+      /*  4 */ {kCutCornerBevelPainters, 4, 0, None,   CornersRounded,
+                 FaceLight,   Face,        Standard,  Embossed,   false, kLight},
+      /*  5 */ {kEtchedPainters,         4, 0, None,   TwoCornersCut,
+                 Face,        Face,        Still,     Shadow,     false, kTextOver},
+      /*  6 */ {kPlainBevelPainters,     4, 0, Always, Rectangle,
+                 Face,        Face,        Standard,  Shadow,     false, kTextOver},
+      /*  7 */ {kThin3DPainters,         3, 0, Always, Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /*  8 */ {kFlatHotThinPainters,    3, 0, Always, Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /*  9 */ {kFlatSelectionPainters,  3, 0, Always, Rectangle,
+                 SelectLight, SelectLight, Selection, PaleShadow, false, kTextOver},
+      /* 10 */ {{},                      3, 0, None,   Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /* 11 */ {kTransparentPainters,    3, 0, Always, Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /* 12 */ {kFlatHot3DPainters,      3, 0, Always, Rectangle,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /* 13 */ {kOvalPainters,           3, 0, None,   Ellipse,
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+      /* 14 */ {kGlossGradientPainters,  5, 1, Always, CornerPixelsCut,
+                 FaceLight,   Face,        Standard,  Embossed,   false, kTextOver},
   });
   // clang-format on
   static_assert(std::tuple_size_v<decltype(table)> == kLookCount, "one row per ButtonType");

@@ -1,6 +1,7 @@
 // The looks: one row per ButtonType holding everything that differs from look to look, read by
 // DrawButton (painters, focus rectangle), Resize (focus inset), MakeRegion (window shape),
-// SetColors (the light face), the caption and the pictures (their effect colours).
+// SetColors (the light face), the caption and the pictures (their effect colours, how the
+// picture goes with the looks).
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,22 @@ enum class FocusRect : std::uint8_t {
   ByLook,  // the look's painter, where its own rule says so
 };
 
+// How the picture goes with the up, hovered and pressed looks.
+enum class PictureMotion : std::uint8_t {
+  Standard,   // PictureOver while hovered and pressed; pressed, moved right and down
+  Still,      // the same, but the pressed picture stays where it was
+  Selection,  // faded over the face, lifted off a shadow while hovered, pressed where it was;
+              // PictureOver is never shown
+};
+
+// The picture of the disabled look.
+enum class DisabledPicture : std::uint8_t {
+  Embossed,    // its dark pixels in the shadow colour over a highlight copy below right
+  Grey,        // in grey, moved right and down
+  Shadow,      // its dark pixels in the shadow colour
+  PaleShadow,  // its dark pixels in the shadow colour 13 lighter
+};
+
 struct Look {
   LookPainters painters;
   // rcFocus: the client rectangle inset by `focusInset` on every side, then moved right and down
@@ -50,6 +67,8 @@ struct Look {
   WindowShape shape = WindowShape::Rectangle;
   EffectBase captionEffect = EffectBase::Face;
   EffectBase pictureEffect = EffectBase::Face;
+  PictureMotion pictureMotion = PictureMotion::Standard;
+  DisabledPicture disabledPicture = DisabledPicture::Embossed;
   // clrFaceLight shades the face with blue in proportion to itself rather than like the others.
   bool faceLightBlueProportional = false;
   // The caption colour of the pressed look.
