@@ -12,6 +12,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/coords.h"
 
 namespace forms {
 
@@ -67,8 +68,10 @@ Form* Application::FormAt(gdi::POINT screen) const {
   for (Form* form : forms_) {
     if (!form->Shown() || form->GetWindowState() == WindowState::Minimized) continue;
     const gdi::POINT o = form->ScreenPosition();
-    if (screen.x >= o.x && screen.y >= o.y && screen.x < o.x + form->ClientPixelWidth() &&
-        screen.y < o.y + form->ClientPixelHeight()) {
+    // In 64 bits: a form may lie anywhere, its far edge beyond the 32-bit range.
+    const std::int64_t x = screen.x, y = screen.y;
+    if (x >= o.x && y >= o.y && x < std::int64_t{o.x} + form->ClientPixelWidth() &&
+        y < std::int64_t{o.y} + form->ClientPixelHeight()) {
       return form;
     }
   }
@@ -95,7 +98,9 @@ void Application::Dispatch(const InputEvent& event) {
       const MouseKind kind = event.type == T::MouseMove   ? MouseKind::Move
                              : event.type == T::MouseDown ? MouseKind::Down
                                                           : MouseKind::Up;
-      target->DeliverMouse(kind, event.button, event.shift, {screen.x - o.x, screen.y - o.y});
+      target->DeliverMouse(
+          kind, event.button, event.shift,
+          {gdi::SubtractSaturated(screen.x, o.x), gdi::SubtractSaturated(screen.y, o.y)});
       return;
     }
     case T::KeyDown:

@@ -6,6 +6,7 @@
 #include "platform/forms/keys.h"
 #include "platform/forms/units.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/coords.h"
 #include "platform/gdi/utf8.h"
 
 namespace forms {
@@ -14,7 +15,7 @@ namespace {
 
 gdi::POINT Local(const Control* control, gdi::POINT client) {
   const gdi::RECT r = control->PixelRect();
-  return {client.x - r.left, client.y - r.top};
+  return {gdi::SubtractSaturated(client.x, r.left), gdi::SubtractSaturated(client.y, r.top)};
 }
 
 }  // namespace

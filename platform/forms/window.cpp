@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/user_control_site.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/coords.h"
 
 namespace forms {
 
@@ -93,7 +94,8 @@ HWND WindowFromPoint(gdi::POINT point) {
   Form* form = Application::Get().FormAt(point);
   if (form == nullptr) return {};
   const gdi::POINT origin = form->ScreenPosition();
-  Control* child = form->WindowedChildAt({point.x - origin.x, point.y - origin.y});
+  Control* child = form->WindowedChildAt(
+      {gdi::SubtractSaturated(point.x, origin.x), gdi::SubtractSaturated(point.y, origin.y)});
   if (child != nullptr && child->Enabled()) return child->hWnd();
   return form->hWnd();
 }
