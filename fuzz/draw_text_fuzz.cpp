@@ -1,52 +1,72 @@
-// Arbitrary bytes as a caption (invalid UTF-8, prefixes, huge words) measured and drawn with
-// arbitrary flags on a small surface at any device scale: no crash, no object left behind, no
-// write outside it.
-#include <cstddef>
+// DrawText with any rectangle, flags, font, viewport, device scale and text (invalid UTF-8,
+// prefixes, huge words): it measures and draws without writing outside the surface and leaves no
+// object behind.
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "platform/gdi/gdi.h"
 
+namespace {
+
+constexpr std::string_view kFaces[] = {"Tahoma", "Verdana", "DejaVu Sans", "", "No Such Face"};
+constexpr std::int32_t kGuard = 8;  // untouched pixels around the surface
+constexpr std::uint32_t kGuardColor = 0xA5A5A5A5u;
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size < 6) return 0;
-  const gdi::UINT flags = data[0] | (data[1] << 8) | ((data[2] & 0x3) << 16);
-  const int width = data[3] % 120 - 10;
-  const int fontHeight = static_cast<std::int8_t>(data[4]);
-  const bool tahoma = data[5] & 1;
-  const int scale = 1 + ((data[5] >> 1) & 7);
-  std::string_view text(reinterpret_cast<const char*>(data + 6), size - 6);
+  fuzz::Input in(data, size);
+  const auto flags = in.Take<gdi::UINT>();
+  gdi::RECT rect;
+  rect.left = in.Take<std::int32_t>();
+  rect.top = in.Take<std::int32_t>();
+  rect.right = in.Take<std::int32_t>();
+  rect.bottom = in.Take<std::int32_t>();
+  gdi::LOGFONT font;
+  font.lfHeight = in.Take<std::int32_t>();
+  font.lfWeight = in.Take<std::int16_t>();
+  const auto style = in.Take<std::uint8_t>();
+  font.lfItalic = style & 1;
+  font.lfUnderline = (style >> 1) & 1;
+  font.lfStrikeOut = (style >> 2) & 1;
+  font.lfFaceName = kFaces[in.Take<std::uint8_t>() % std::size(kFaces)];
+  const auto originX = in.Take<std::int32_t>();
+  const auto originY = in.Take<std::int32_t>();
+  const auto shape = in.Take<std::uint8_t>();
+  const std::int32_t scale = 1 + (shape & 7);
+  const std::int32_t width = (shape >> 3) * 4 * scale;  // device pixels
+  const std::int32_t height = in.Take<std::uint8_t>() % 64 * scale;
+  const std::string_view text = in.Rest();
 
-  const int livingBefore = gdi::LiveObjectCount(gdi::ObjectKind::Font) +
-                           gdi::LiveObjectCount(gdi::ObjectKind::Bitmap) +
-                           gdi::LiveObjectCount(gdi::ObjectKind::DC);
-  // The memory DC and its bitmap take the scale of the surface they are made compatible with.
-  std::vector<std::uint32_t> screen(static_cast<std::size_t>(scale * scale));
-  gdi::HDC reference = gdi::CreateSurfaceDC({screen.data(), scale, scale, scale, scale});
-  gdi::HDC dc = gdi::CreateCompatibleDC(reference);
-  gdi::HBITMAP bitmap = gdi::CreateCompatibleBitmap(reference, 97, 25);
-  gdi::DeleteDC(reference);
-  gdi::HGDIOBJ oldBitmap = gdi::SelectObject(dc, bitmap);
-  gdi::LOGFONT logFont;
-  logFont.lfHeight = fontHeight;
-  logFont.lfFaceName = tahoma ? "Tahoma" : "Verdana";
-  gdi::HFONT font = gdi::CreateFontIndirect(&logFont);
-  gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, font);
+  // The surface sits inside a guard band of the same stride.
+  const std::int32_t stride = width + 2 * kGuard;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(stride) * (height + 2 * kGuard),
+                                    kGuardColor);
+  std::uint32_t* origin = pixels.data() + kGuard * stride + kGuard;
+  for (std::int32_t y = 0; y < height; ++y) {
+    for (std::int32_t x = 0; x < width; ++x) origin[y * stride + x] = 0x00FFFFFF;
+  }
 
-  gdi::RECT rect{1, 1, width, 23};
-  gdi::DrawText(dc, text, &rect, flags);
-  gdi::RECT measured{1, 1, width, 23};
+  const int livingBefore = fuzz::LiveObjects();
+  const gdi::HDC dc = gdi::CreateSurfaceDC({origin, width, height, stride, scale});
+  const gdi::HFONT handle = gdi::CreateFontIndirect(&font);
+  const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, handle);
+  gdi::SetViewportOrgEx(dc, originX, originY, nullptr);
+  gdi::RECT measured = rect;
   gdi::DrawText(dc, text, &measured, flags | gdi::DT_CALCRECT);
-
+  gdi::DrawText(dc, text, &rect, flags & ~gdi::UINT{gdi::DT_CALCRECT});
   gdi::SelectObject(dc, oldFont);
-  gdi::DeleteObject(font);
-  gdi::SelectObject(dc, oldBitmap);
-  gdi::DeleteObject(bitmap);
+  gdi::DeleteObject(handle);
   gdi::DeleteDC(dc);
-  const int livingAfter = gdi::LiveObjectCount(gdi::ObjectKind::Font) +
-                          gdi::LiveObjectCount(gdi::ObjectKind::Bitmap) +
-                          gdi::LiveObjectCount(gdi::ObjectKind::DC);
-  if (livingAfter != livingBefore) std::abort();
+  if (fuzz::LiveObjects() != livingBefore) std::abort();
+
+  for (std::int32_t y = 0; y < height + 2 * kGuard; ++y) {
+    for (std::int32_t x = 0; x < stride; ++x) {
+      const bool inside = y >= kGuard && y < kGuard + height && x >= kGuard && x < kGuard + width;
+      if (!inside && pixels[static_cast<std::size_t>(y) * stride + x] != kGuardColor) std::abort();
+    }
+  }
   return 0;
 }

@@ -1,0 +1,145 @@
+// The control under any sequence of input events and property writes. After every step nothing
+// crashed, lastState is 0 or 2, inCapture is False, and a forced repaint (DrawButton through
+// Refresh) leaves the live-object count as it was.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+
+#include "button/vemo_xp_button.h"
+#include "fuzz/fuzz_input.h"
+#include "platform/display/headless/host.h"
+#include "platform/forms/error.h"
+#include "platform/forms/keys.h"
+
+namespace {
+
+constexpr std::int16_t kKeys[] = {forms::kKeySpace, forms::kKeyLeft, forms::kKeyUp,
+                                  forms::kKeyRight, forms::kKeyDown, forms::kKeyTab,
+                                  forms::kKeyReturn, forms::kKeyEscape, 'A', 'S', '1'};
+
+forms::PicturePtr SmallPicture() {
+  static const forms::PicturePtr picture = [] {
+    const std::uint32_t pixels[6] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0, 0x808080};
+    return forms::Picture::FromBitmap(gdi::CreateBitmap(3, 2, 1, 32, pixels));
+  }();
+  return picture;
+}
+
+// One property write, chosen and valued by the input.
+void WriteProperty(vemo::VemoXPButton& b, fuzz::Input& in) {
+  const auto which = in.Take<std::uint8_t>();
+  const auto value = in.Take<std::int32_t>();
+  const auto colour = static_cast<std::uint32_t>(value);
+  const bool flag = (value & 1) != 0;
+  switch (which % 24) {
+    case 0: b.SetButtonType(value % 16); break;
+    case 1: b.SetButtonType(value); break;
+    case 2: b.SetColorScheme(value); break;
+    case 3: b.SetCaption(std::string(in.Text(48))); break;
+    case 4: b.SetEnabled(flag); break;
+    case 5: b.SetFontSize(static_cast<std::int16_t>(value)); break;
+    case 6: b.SetFontBold(flag); break;
+    case 7: b.SetFontUnderline(flag); break;
+    case 8: b.SetFontName(flag ? "Tahoma" : "Verdana"); break;
+    case 9: b.SetBackColor(colour); break;
+    case 10: b.SetForeColor(colour); break;
+    case 11: b.SetBackOver(colour); break;
+    case 12: b.SetForeOver(colour); break;
+    case 13: b.SetMaskColor(colour); break;
+    case 14: b.SetShowFocusRect(flag); break;
+    case 15: b.SetSoftBevel(flag); break;
+    case 16: b.SetPictureNormal(flag ? SmallPicture() : nullptr); break;
+    case 17: b.SetPictureOver(flag ? SmallPicture() : nullptr); break;
+    case 18: b.SetPicturePosition(value); break;
+    case 19: b.SetUseMaskColor(flag); break;
+    case 20: b.SetUseGreyscale(flag); break;
+    case 21: b.SetSpecialEffect(value); break;
+    case 22: b.SetCheckBoxBehaviour(flag); break;
+    default: b.SetValue(flag); break;
+  }
+}
+
+void Check(vemo::VemoXPButton& button) {
+  const vemo::ButtonState& s = button.State();
+  if (s.lastState != 0 && s.lastState != 2) std::abort();
+  if (s.inCapture) std::abort();
+  button.Refresh();  // the background store of a transparent look is made here the first time
+  const int before = fuzz::LiveObjects();
+  button.Refresh();
+  if (fuzz::LiveObjects() != before) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  SmallPicture();
+  const int livingBefore = fuzz::LiveObjects();
+  {
+    display::headless::Session session;
+    forms::TextBox& box = session.Form().AddTextBox("Text1");
+    box.Move(150, 900, 1455, 285);
+    forms::UserControlSite& site = session.Host(
+        "VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), 150, 150, 1455, 375);
+    auto& button = static_cast<vemo::VemoXPButton&>(site.Object());
+    session.Show();
+    auto& screen = session.Screen();
+    fuzz::Input in(data, size);
+    while (!in.Empty()) {
+      try {
+        switch (in.Take<std::uint8_t>() % 11) {
+          case 0: {
+            const int x = in.Take<std::int8_t>() + 40, y = in.Take<std::int8_t>() + 20;
+            session.MoveTo(x, y);
+            break;
+          }
+          case 1:
+            session.Press(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
+            break;
+          case 2:
+            session.Release(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
+            break;
+          case 3: {
+            const std::int16_t key = kKeys[in.Take<std::uint8_t>() % std::size(kKeys)];
+            screen.TapKey(key, static_cast<std::int16_t>(in.Take<std::uint8_t>() % 8));
+            screen.Process();
+            break;
+          }
+          case 4: {
+            forms::InputEvent e;
+            e.type = (in.Take<std::uint8_t>() & 1) ? forms::InputEvent::Type::KeyDown
+                                                  : forms::InputEvent::Type::KeyUp;
+            e.key = kKeys[in.Take<std::uint8_t>() % std::size(kKeys)];
+            screen.PushEvent(e);
+            screen.Process();
+            break;
+          }
+          case 5:
+            screen.Advance(in.Take<std::uint16_t>());
+            break;
+          case 6:
+          case 7:
+            WriteProperty(button, in);
+            break;
+          case 8:
+            session.Form().SetFocusTo((in.Take<std::uint8_t>() & 1) ? static_cast<forms::Control*>(&site)
+                                                                    : static_cast<forms::Control*>(&box));
+            break;
+          case 9: {
+            const gdi::POINT c = session.CentreOf(site);
+            session.ClickAt(c.x, c.y);
+            session.ClickAt(c.x, c.y);
+            break;
+          }
+          default:
+            button.DisableRefresh();
+            break;
+        }
+      } catch (const forms::RuntimeError&) {
+        // A property write the control refuses (the runtime's error): the control stays usable.
+      }
+      Check(button);
+    }
+  }
+  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  return 0;
+}
