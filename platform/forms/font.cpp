@@ -75,7 +75,8 @@ gdi::HFONT Font::Handle() const {
   if (!handle_) {
     gdi::LOGFONT lf;
     // The character height in pixels; sizes past the renderer's cap stay stored as written.
-    const double pixels = std::clamp(static_cast<double>(size_) * 96.0 / 72.0, -1000.0, 1000.0);
+    const double points = std::isfinite(size_) ? size_ : 0.0;
+    const double pixels = std::clamp(points * 96.0 / 72.0, -1000.0, 1000.0);
     const std::int32_t height = static_cast<std::int32_t>(std::lround(pixels));
     // A size at or below 0 draws nothing: a one-pixel cell holds no glyph (a height of 0 would
     // mean the default size instead).

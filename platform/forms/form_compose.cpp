@@ -5,6 +5,7 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
+#include "platform/forms/units.h"
 #include "platform/gdi/scoped.h"
 
 namespace forms {
@@ -34,9 +35,10 @@ void CopyBlock(const gdi::PixelSurface& src, const gdi::PixelSurface& dst, int x
 }  // namespace
 
 void Form::EnsureFrame() {
-  const std::int32_t w = std::max(ClientPixelWidth(), 1);
-  const std::int32_t h = std::max(ClientPixelHeight(), 1);
+  std::int32_t w = ClientPixelWidth(), h = ClientPixelHeight();
   const std::int32_t n = Application::Get().Scale();
+  LimitSurface(&w, &h, n);
+  w = std::max(w, 1), h = std::max(h, 1);
   if (w == frameW_ && h == frameH_ && n == frameScale_ && frameDC_) return;
   frameW_ = w;
   frameH_ = h;

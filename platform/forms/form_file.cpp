@@ -42,8 +42,12 @@ class Entry {
   std::optional<float> Number(std::string_view key) {
     const Json* v = Get(key);
     if (v == nullptr) return {};
-    if (!v->is_number()) Fail(where_, key, "a number is expected");
-    return v->get<float>();
+    return formfile::FileFloat(*v, where_, key);
+  }
+  std::optional<float> Position(std::string_view key) {
+    const std::optional<float> v = Number(key);
+    if (v) formfile::CheckPosition(Get(key)->get<double>(), where_, key);
+    return v;
   }
   std::optional<int> Integer(std::string_view key) {
     const Json* v = Get(key);
@@ -114,10 +118,13 @@ void MergeExtras(Json& into, const std::string& extras) {
 }
 
 void ReadCommon(Entry& e, Control& control) {
-  const float left = e.Number("left").value_or(0);
-  const float top = e.Number("top").value_or(0);
+  const float left = e.Position("left").value_or(0);
+  const float top = e.Position("top").value_or(0);
   const float width = e.Number("width").value_or(0);
   const float height = e.Number("height").value_or(0);
+  formfile::CheckSize(width, height, e.Place(), {"width", "height", "a control"});
+  formfile::CheckPosition(double{left} + width, e.Place(), "width");
+  formfile::CheckPosition(double{top} + height, e.Place(), "height");
   control.Move(left, top, width, height);
   if (auto v = e.Integer("tabIndex")) control.SetTabIndex(*v);
   if (auto v = e.Bool("tabStop")) control.SetTabStop(*v);
@@ -147,9 +154,10 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
     if (auto v = e.Text("caption")) form.SetCaption(*v);
     const float w = e.Number("clientWidth").value_or(form.ClientWidth());
     const float h = e.Number("clientHeight").value_or(form.ClientHeight());
+    formfile::CheckSize(w, h, formWhere, {"clientWidth", "clientHeight", "a form"});
     form.SetClientSize(w, h);
-    if (auto v = e.Number("left")) form.SetLeft(*v);
-    if (auto v = e.Number("top")) form.SetTop(*v);
+    if (auto v = e.Position("left")) form.SetLeft(*v);
+    if (auto v = e.Position("top")) form.SetTop(*v);
     if (auto v = e.Bool("startCentered")) form.SetStartCentered(*v);
     if (auto v = e.Colour("backColor")) form.SetBackColor(*v);
     if (auto v = e.Colour("foreColor")) form.SetForeColor(*v);
@@ -228,13 +236,45 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
   }
 }
 
+// How deeply a form file may nest its objects and arrays.
+constexpr int kMaxNesting = 64;
+struct TooDeep {};
+
+// The parser calls back as each object or array opens, with the depth it opens at: past the
+// limit the parse stops there, before anything deeper is read.
+Json ParseNestingLimited(std::string_view json) {
+  return Json::parse(json, [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxNesting) throw TooDeep{};
+    return true;
+  });
+}
+
+// The parser's message without its "[json.exception...]" tag.
+std::string_view Reason(const Json::exception& error) {
+  std::string_view what = error.what();
+  const std::size_t tag = what.find("] ");
+  return tag == std::string_view::npos ? what : what.substr(tag + 2);
+}
+
 void LoadFromText(Form& form, std::string_view json, const formfile::PictureSources& pictures,
                   const std::string& file) {
+  if (json.size() > kMaxFormFileBytes) {
+    throw RuntimeError(kErrFormFile, fmt::format("{}: larger than the {} MB a form file may have",
+                                                 file, kMaxFormFileBytes >> 20));
+  }
   Json root;
   try {
-    root = Json::parse(json);
-  } catch (const Json::parse_error& error) {
-    throw RuntimeError(kErrFormFile, fmt::format("{}: not valid JSON: {}", file, error.what()));
+    root = ParseNestingLimited(json);
+  } catch (const TooDeep&) {
+    throw RuntimeError(kErrFormFile,
+                       fmt::format("{}: nested more than {} levels deep", file, kMaxNesting));
+  } catch (const Json::out_of_range& error) {
+    throw RuntimeError(kErrFormFile,
+                       fmt::format("{}: a number out of range: {}", file, Reason(error)));
+  } catch (const Json::exception& error) {
+    throw RuntimeError(kErrFormFile, fmt::format("{}: not valid JSON: {}", file, Reason(error)));
   }
   try {
     LoadInto(form, root, pictures, file);

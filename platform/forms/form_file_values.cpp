@@ -1,7 +1,12 @@
 #include <fmt/format.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/forms/error.h"
 #include "platform/forms/form_file_values.h"
+#include "platform/forms/integer_text.h"
+#include "platform/forms/units.h"
 
 namespace forms::formfile {
 
@@ -25,9 +30,12 @@ std::filesystem::path InsideFolder(const std::filesystem::path& folder, const st
   }
   std::error_code ec;
   const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
-  const std::filesystem::path full = std::filesystem::weakly_canonical(folder / rel, ec);
+  const std::filesystem::path full =
+      ec ? std::filesystem::path() : std::filesystem::weakly_canonical(folder / rel, ec);
+  // A link loop, say, is no way out of the folder: it is the path's own fault, said as such.
+  if (ec) Fail(where, key, fmt::format("picture path '{}': {}", relative, ec.message()));
   const auto mismatch = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-  if (ec || mismatch.first != base.end()) {
+  if (mismatch.first != base.end()) {
     Fail(where, key, fmt::format("picture path '{}' leaves the form's folder", relative));
   }
   return full;
@@ -60,19 +68,47 @@ PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const
   }
 }
 
+float FileFloat(const Json& value, const Where& where, std::string_view key) {
+  if (!value.is_number()) Fail(where, key, "a number is expected");
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    Fail(where, key, fmt::format("{} is out of the range of numbers (about ±3.4E+38)", number));
+  }
+  return static_cast<float>(number);
+}
+
+void CheckPosition(double twips, const Where& where, std::string_view key) {
+  constexpr double kLimit = 2147483647.0;
+  if (std::fabs(twips / kTwipsPerPixel) > kLimit) {
+    Fail(where, key,
+         fmt::format("{} twips lies beyond the ±{:.0f} pixels a position may have", twips, kLimit));
+  }
+}
+
+void CheckSize(double widthTwips, double heightTwips, const Where& where, const SizeKeys& keys) {
+  const double w = std::fabs(widthTwips / kTwipsPerPixel);
+  const double h = std::fabs(heightTwips / kTwipsPerPixel);
+  const auto fail = [&](std::string_view key, std::string_view limit) {
+    Fail(where, key,
+         fmt::format("{:.0f} x {:.0f} pixels: more than the {} {} may have", w, h, limit, keys.of));
+  };
+  const std::string side = fmt::format("{} pixels a side", kMaxSurfaceSide);
+  if (w > kMaxSurfaceSide) fail(keys.width, side);
+  if (h > kMaxSurfaceSide) fail(keys.height, side);
+  if (w * h > static_cast<double>(kMaxSurfacePixels)) {
+    fail(keys.height, fmt::format("{} megapixels", kMaxSurfacePixels >> 20));
+  }
+}
+
 std::uint32_t ParseColor(const Json& value, const Where& where, std::string_view key) {
   if (value.is_number_unsigned() || value.is_number_integer()) {
     const auto n = value.get<std::int64_t>();
     if (n >= 0 && n <= 0xFFFFFFFFLL) return static_cast<std::uint32_t>(n);
   } else if (value.is_string()) {
-    const std::string s = value.get<std::string>();
-    if (s.size() > 2 && s.size() <= 10 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-      std::size_t used = 0;
-      try {
-        const unsigned long n = std::stoul(s.substr(2), &used, 16);
-        if (used == s.size() - 2) return static_cast<std::uint32_t>(n);
-      } catch (const std::exception&) {
-      }
+    const std::string& text = value.get_ref<const std::string&>();
+    // Hexadecimal only, as the file writes it.
+    if (text.starts_with("0x") || text.starts_with("0X")) {
+      if (const std::optional<std::uint32_t> color = ParseColorText(text)) return *color;
     }
   }
   Fail(where, key, "a colour is \"0xBBGGRR\" or a non-negative integer");
@@ -91,8 +127,7 @@ FontPtr ParseFont(const Json& value, const Where& where, std::string_view key) {
     const std::string at = fmt::format("{}.{}", key, field);
     if (field == "name") continue;
     if (field == "size") {
-      if (!v.is_number()) Fail(where, at, "a number is expected");
-      font->SetSize(v.get<float>());
+      font->SetSize(FileFloat(v, where, at));
     } else if (field == "bold" || field == "italic" || field == "underline" ||
                field == "strikethrough") {
       if (!v.is_boolean()) Fail(where, at, "true or false is expected");

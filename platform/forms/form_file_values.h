@@ -39,6 +39,17 @@ PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const
 std::string RelativeTo(const std::filesystem::path& folder, const Picture& picture,
                        const Where& where, std::string_view key);
 
+// A number the runtime's single precision holds: finite, within about ±3.4E+38.
+float FileFloat(const Json& value, const Where& where, std::string_view key);
+// Geometry in twips, checked after its conversion to pixels: a position lies within the 32-bit
+// range; a size is at most kMaxSurfaceSide pixels a side and kMaxSurfacePixels in all.
+void CheckPosition(double twips, const Where& where, std::string_view key);
+struct SizeKeys {
+  std::string_view width, height;
+  std::string_view of;  // "a form", "a control"
+};
+void CheckSize(double widthTwips, double heightTwips, const Where& where, const SizeKeys& keys);
+
 // "0xBBGGRR" or a non-negative integer.
 std::uint32_t ParseColor(const Json& value, const Where& where, std::string_view key);
 std::string ColorText(std::uint32_t color);

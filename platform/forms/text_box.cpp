@@ -6,7 +6,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/text_words.h"
+#include "platform/forms/units.h"
 #include "platform/forms/window_table.h"
+#include "platform/gdi/coords.h"
 #include "platform/gdi/scoped.h"
 #include "platform/gdi/utf8.h"
 
@@ -203,9 +205,12 @@ void TextBox::Replace(std::size_t start, std::size_t end, std::string_view inser
 
 gdi::PixelSurface TextBox::WindowImage() {
   const gdi::RECT r = PixelRect();
-  const std::int32_t w = std::max(r.right - r.left, 1);
-  const std::int32_t h = std::max(r.bottom - r.top, 1);
   const std::int32_t n = Application::Get().Scale();
+  const std::int32_t width = gdi::SubtractSaturated(r.right, r.left);
+  const std::int32_t height = gdi::SubtractSaturated(r.bottom, r.top);
+  std::int32_t w = width, h = height;
+  LimitSurface(&w, &h, n);
+  w = std::max(w, 1), h = std::max(h, 1);
   if (w != imageW_ || h != imageH_ || n != imageScale_) {
     imageW_ = w;
     imageH_ = h;
@@ -218,8 +223,8 @@ gdi::PixelSurface TextBox::WindowImage() {
     renderDue_ = false;
     Paint(dc_);
   }
-  return gdi::PixelSurface{image_.data(), (r.right - r.left) * n, (r.bottom - r.top) * n,
-                           imageW_ * n, n};
+  return gdi::PixelSurface{image_.data(), std::min(width, imageW_) * n,
+                           std::min(height, imageH_) * n, imageW_ * n, n};
 }
 
 void TextBox::Paint(gdi::HDC dc) {

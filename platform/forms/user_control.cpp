@@ -1,5 +1,7 @@
 #include "platform/forms/user_control.h"
 
+#include "platform/forms/units.h"
+
 #include <algorithm>
 #include <cassert>
 
@@ -45,15 +47,17 @@ gdi::PixelSurface UserControl::SurfaceImage() const {
 }
 
 void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
-  width = std::max(width, 0);
-  height = std::max(height, 0);
   const std::int32_t scale = Application::Get().Scale();
+  LimitSurface(&width, &height, scale);
   // An empty client keeps one pixel to draw on, so the DC always has a surface.
   const std::int32_t deviceW = std::max(width, 1) * scale, deviceH = std::max(height, 1) * scale;
   if (scale != scale_ || deviceW > stride_ || deviceH > capacityH_) {
     // Grow only: a shrink followed by a grow keeps the pixels (the image is persistent), unless
-    // the scale changed, when they are repainted anyway.
-    const bool keep = scale == scale_;
+    // the scale changed, when they are repainted anyway, or the two together would pass what a
+    // surface may have.
+    const bool keep = scale == scale_ &&
+                      std::int64_t{std::max(deviceW, stride_)} * std::max(deviceH, capacityH_) <=
+                          kMaxSurfacePixels;
     const std::int32_t stride = keep ? std::max(deviceW, stride_) : deviceW;
     const std::int32_t rows = keep ? std::max(deviceH, capacityH_) : deviceH;
     std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows,

@@ -1,6 +1,7 @@
 // Form files: the round trip, unknown keys, pictures beside the file, and every kind of bad file.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,6 +38,12 @@ class BagControl : public forms::UserControl {
   std::uint32_t back = 0;
   forms::PicturePtr picture;
 };
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
 
 class FormFileTest : public ::testing::Test {
  protected:
@@ -167,6 +174,9 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
       {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"PICN": {"picture": "../face.png"}}}]})",
        {"control 'B'", "key 'PICN'", "leaves the form's folder"}},
       {R"({"form": {"icon": "/etc/passwd"}})", {"key 'icon'", "relative"}},
+      {R"({"form": {"picture": "loop.png"}})",
+       {"key 'picture'", "loop.png", "Too many levels of symbolic links"}},
+      {R"({"form": {"picture": "pics"}})", {"key 'picture'", "pics", "is a folder"}},
       {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"BTYPE": "three"}}]})",
        {"control 'B'", "Type mismatch", "BTYPE"}},
       {R"({"controls": [{"kind": "BagControl", "name": "B", "properties": {"BCOL": {"color": "red"}}}]})",
@@ -177,6 +187,7 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
   // A picture outside the folder that would load if the path were followed.
   std::vector<std::uint32_t> pixels(4, 0);
   forms::SavePng({pixels.data(), 2, 2, 2}, dir.parent_path() / "face.png");
+  fs::create_symlink("loop.png", dir / "loop.png");
   for (const auto& c : cases) {
     forms::Form form("Form1");
     const std::string message = LoadError(form, c.text);
@@ -187,6 +198,69 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
     EXPECT_TRUE(form.Controls().empty()) << "no half-loaded form: " << c.text;
   }
   fs::remove(dir.parent_path() / "face.png");
+}
+
+// Files made to cost: each is refused with its limit named, before the cost is paid (nothing
+// deep is built, no surface of the claimed size is allocated) and with no control left.
+TEST_F(FormFileTest, HostileFilesAreRefusedAtTheirLimits) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  const std::string deepObjects = [] {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "{\"a\":";
+    return text + "1" + std::string(100000, '}');
+  }();
+  const struct {
+    std::string text;
+    std::string message;  // after "Error loading from file: DIR/bad.json: "
+  } cases[] = {
+      {deep, "nested more than 64 levels deep"},
+      {deepObjects, "nested more than 64 levels deep"},
+      {R"({"form": {"clientWidth": 1e400}})",
+       "a number out of range: number overflow parsing '1e400'"},
+      {R"({"form": {"clientWidth": 1e300}})",
+       "the form, key 'clientWidth': 1e+300 is out of the range of numbers (about ±3.4E+38)"},
+      {R"({"form": {"clientWidth": 1e8, "clientHeight": 1500}})",
+       "the form, key 'clientWidth': 6666667 x 100 pixels: more than the 32768 pixels a side a "
+       "form may have"},
+      {R"({"form": {"clientWidth": 491520, "clientHeight": 491520}})",
+       "the form, key 'clientHeight': 32768 x 32768 pixels: more than the 64 megapixels a form "
+       "may have"},
+      {R"({"form": {"left": -3.3e10}})",
+       "the form, key 'left': -33000000000 twips lies beyond the ±2147483647 pixels a position may "
+       "have"},
+      {R"({"controls": [{"kind": "BagControl", "name": "B", "width": 1e8, "height": 1e8}]})",
+       "control 'B', key 'width': 6666667 x 6666667 pixels: more than the 32768 pixels a side a "
+       "control may have"},
+      {R"({"controls": [{"kind": "Label", "name": "L", "left": 32212254705, "width": 1500}]})",
+       "control 'L', key 'width': 32212256220 twips lies beyond the ±2147483647 pixels a position "
+       "may have"},
+      {R"({"form": {"backColor": "0x-1"}})",
+       "the form, key 'backColor': a colour is \"0xBBGGRR\" or a non-negative integer"},
+      {R"({"form": {"backColor": "0x 12"}})",
+       "the form, key 'backColor': a colour is \"0xBBGGRR\" or a non-negative integer"},
+      {R"({"form": {"font": {"name": "Tahoma", "size": 1e39}}})",
+       "the form, key 'font.size': 1e+39 is out of the range of numbers (about ±3.4E+38)"},
+  };
+  const std::string prefix = "Error loading from file: " + (dir / "bad.json").string() + ": ";
+  for (const auto& c : cases) {
+    const std::string shown = c.text.substr(0, 60);
+    forms::Form form("Form1");
+    const long peak = PeakKilobytes();
+    EXPECT_EQ(LoadError(form, c.text), prefix + c.message) << shown;
+    EXPECT_LT(PeakKilobytes() - peak, 32 * 1024) << shown << ": memory taken before refusing";
+    EXPECT_TRUE(form.Controls().empty()) << shown;
+  }
+  // Larger than a form file may be: refused from its size, unread.
+  Write("huge.json", "");
+  fs::resize_file(dir / "huge.json", (std::uintmax_t{16} << 20) + 1);
+  forms::Form form("Form1");
+  try {
+    forms::LoadForm(form, dir / "huge.json");
+    ADD_FAILURE() << "a 16 MB + 1 form file loaded";
+  } catch (const forms::RuntimeError& e) {
+    EXPECT_EQ(e.what(), "Path/File access error: " + (dir / "huge.json").string() +
+                            ": larger than the 16 MB a form file may have");
+  }
 }
 
 TEST_F(FormFileTest, AFailedSaveLeavesTheOldFile) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "platform/forms/error.h"
+#include "platform/forms/integer_text.h"
 
 namespace tools {
 
@@ -36,36 +37,15 @@ std::optional<int> Parse(CLI::App& cli, int argc, char** argv) {
 }
 
 std::int64_t ParseInteger(const std::string& text) {
-  std::string digits = text;
-  int base = 10;
-  bool negative = false;
-  if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) {
-    negative = digits[0] == '-';
-    digits.erase(0, 1);
-  }
-  if (digits.size() >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
-    digits.erase(0, 2);
-    base = 16;
-  } else if (digits.size() >= 2 && digits[0] == '&' && (digits[1] == 'h' || digits[1] == 'H')) {
-    digits.erase(0, 2);
-    base = 16;
-  }
-  if (digits.empty() || digits.size() > 16) throw UsageError(fmt::format("not a number: {}", text));
-  std::size_t used = 0;
-  std::int64_t value = 0;
-  try {
-    value = static_cast<std::int64_t>(std::stoull(digits, &used, base));
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != digits.size()) throw UsageError(fmt::format("not a number: {}", text));
-  return negative ? -value : value;
+  const std::optional<std::int64_t> value = forms::ParseIntegerText(text);
+  if (!value) throw UsageError(fmt::format("not a number: {}", text));
+  return *value;
 }
 
 std::uint32_t ParseColor(const std::string& text) {
-  const std::int64_t v = ParseInteger(text);
-  if (v < INT32_MIN || v > UINT32_MAX) throw UsageError(fmt::format("not a colour: {}", text));
-  return static_cast<std::uint32_t>(v);
+  const std::optional<std::uint32_t> value = forms::ParseColorText(text);
+  if (!value) throw UsageError(fmt::format("not a colour: {}", text));
+  return *value;
 }
 
 int RunReporting(const std::string& program, const std::function<int()>& work) {

@@ -32,8 +32,9 @@ void AddVersionFlag(CLI::App& cli);
 std::optional<int> Parse(CLI::App& cli, std::vector<std::string> args);
 std::optional<int> Parse(CLI::App& cli, int argc, char** argv);
 
-// An integer in decimal, 0x or &H hexadecimal; a colour, any 32-bit pattern so written (plain
-// RGB 0xBBGGRR or a system colour reference). Text that is neither raises a UsageError naming it.
+// An integer in decimal, 0x or &H hexadecimal; a colour, such a number from 0 to 0xFFFFFFFF
+// without a sign (plain RGB 0xBBGGRR or a system colour reference), as forms::ParseIntegerText
+// and forms::ParseColorText read them. Text that is neither raises a UsageError naming it.
 std::int64_t ParseInteger(const std::string& text);
 std::uint32_t ParseColor(const std::string& text);
 
