@@ -2,7 +2,6 @@
 // behind; a loaded form is shown and composed, and no object outlives it.
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 
 #include "button/vemo_xp_button.h"
@@ -12,13 +11,19 @@
 #include "platform/forms/form_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::filesystem::path folder = [] {
+  static const bool registered = [] {
     vemo::RegisterVemoXPButton();
-    // Pictures are looked up in an empty folder of its own.
-    const auto dir = std::filesystem::temp_directory_path() / "vemo-form-file-fuzz";
-    std::filesystem::create_directories(dir);
-    return dir;
+    return true;
   }();
+  (void)registered;
+  // Pictures come from a resolver that has one small picture, by the name "p".
+  static const forms::PicturePtr small = [] {
+    const std::uint32_t pixels[4] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF};
+    return forms::Picture::FromBitmap(gdi::CreateBitmap(2, 2, 1, 32, pixels));
+  }();
+  const forms::PictureResolver resolver = [](std::string_view name) {
+    return name == "p" ? small : nullptr;
+  };
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const int livingBefore = fuzz::LiveObjects();
   {
@@ -27,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     forms::Form form;
     bool loaded = false;
     try {
-      forms::LoadFormFromText(form, text, folder, "fuzz.json");
+      forms::LoadFormFromText(form, text, "fuzz.json", resolver);
       loaded = true;
       form.Show();
       screen.Process();
