@@ -13,9 +13,17 @@
 
 namespace {
 
-constexpr std::int16_t kKeys[] = {forms::kKeySpace, forms::kKeyLeft, forms::kKeyUp,
-                                  forms::kKeyRight, forms::kKeyDown, forms::kKeyTab,
-                                  forms::kKeyReturn, forms::kKeyEscape, 'A', 'S', '1'};
+constexpr std::int16_t kKeys[] = {forms::kKeySpace,
+                                  forms::kKeyLeft,
+                                  forms::kKeyUp,
+                                  forms::kKeyRight,
+                                  forms::kKeyDown,
+                                  forms::kKeyTab,
+                                  forms::kKeyReturn,
+                                  forms::kKeyEscape,
+                                  'A',
+                                  'S',
+                                  '1'};
 
 forms::PicturePtr SmallPicture() {
   static const forms::PicturePtr picture = [] {
@@ -32,30 +40,78 @@ void WriteProperty(vemo::VemoXPButton& b, fuzz::Input& in) {
   const auto colour = static_cast<std::uint32_t>(value);
   const bool flag = (value & 1) != 0;
   switch (which % 24) {
-    case 0: b.SetButtonType(value % 16); break;
-    case 1: b.SetButtonType(value); break;
-    case 2: b.SetColorScheme(value); break;
-    case 3: b.SetCaption(std::string(in.Text(48))); break;
-    case 4: b.SetEnabled(flag); break;
-    case 5: b.SetFontSize(static_cast<std::int16_t>(value)); break;
-    case 6: b.SetFontBold(flag); break;
-    case 7: b.SetFontUnderline(flag); break;
-    case 8: b.SetFontName(flag ? "Tahoma" : "Verdana"); break;
-    case 9: b.SetBackColor(colour); break;
-    case 10: b.SetForeColor(colour); break;
-    case 11: b.SetBackOver(colour); break;
-    case 12: b.SetForeOver(colour); break;
-    case 13: b.SetMaskColor(colour); break;
-    case 14: b.SetShowFocusRect(flag); break;
-    case 15: b.SetSoftBevel(flag); break;
-    case 16: b.SetPictureNormal(flag ? SmallPicture() : nullptr); break;
-    case 17: b.SetPictureOver(flag ? SmallPicture() : nullptr); break;
-    case 18: b.SetPicturePosition(value); break;
-    case 19: b.SetUseMaskColor(flag); break;
-    case 20: b.SetUseGreyscale(flag); break;
-    case 21: b.SetSpecialEffect(value); break;
-    case 22: b.SetCheckBoxBehaviour(flag); break;
-    default: b.SetValue(flag); break;
+    case 0:
+      b.SetButtonType(value % 16);
+      break;
+    case 1:
+      b.SetButtonType(value);
+      break;
+    case 2:
+      b.SetColorScheme(value);
+      break;
+    case 3:
+      b.SetCaption(std::string(in.Text(48)));
+      break;
+    case 4:
+      b.SetEnabled(flag);
+      break;
+    case 5:
+      b.SetFontSize(static_cast<std::int16_t>(value));
+      break;
+    case 6:
+      b.SetFontBold(flag);
+      break;
+    case 7:
+      b.SetFontUnderline(flag);
+      break;
+    case 8:
+      b.SetFontName(flag ? "Tahoma" : "Verdana");
+      break;
+    case 9:
+      b.SetBackColor(colour);
+      break;
+    case 10:
+      b.SetForeColor(colour);
+      break;
+    case 11:
+      b.SetBackOver(colour);
+      break;
+    case 12:
+      b.SetForeOver(colour);
+      break;
+    case 13:
+      b.SetMaskColor(colour);
+      break;
+    case 14:
+      b.SetShowFocusRect(flag);
+      break;
+    case 15:
+      b.SetSoftBevel(flag);
+      break;
+    case 16:
+      b.SetPictureNormal(flag ? SmallPicture() : nullptr);
+      break;
+    case 17:
+      b.SetPictureOver(flag ? SmallPicture() : nullptr);
+      break;
+    case 18:
+      b.SetPicturePosition(value);
+      break;
+    case 19:
+      b.SetUseMaskColor(flag);
+      break;
+    case 20:
+      b.SetUseGreyscale(flag);
+      break;
+    case 21:
+      b.SetSpecialEffect(value);
+      break;
+    case 22:
+      b.SetCheckBoxBehaviour(flag);
+      break;
+    default:
+      b.SetValue(flag);
+      break;
   }
 }
 
@@ -64,22 +120,22 @@ void Check(vemo::VemoXPButton& button) {
   if (s.lastState != 0 && s.lastState != 2) std::abort();
   if (s.inCapture) std::abort();
   button.Refresh();  // the background store of a transparent look is made here the first time
-  const int before = fuzz::LiveObjects();
+  const std::vector<int> before = support::LiveObjectCounts();
   button.Refresh();
-  if (fuzz::LiveObjects() != before) std::abort();
+  if (support::LiveObjectCounts() != before) std::abort();
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   SmallPicture();
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   {
     display::headless::Session session;
     forms::TextBox& box = session.Form().AddTextBox("Text1");
     box.Move(150, 900, 1455, 285);
-    forms::UserControlSite& site = session.Host(
-        "VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), 150, 150, 1455, 375);
+    forms::UserControlSite& site =
+        session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), 150, 150, 1455, 375);
     auto& button = static_cast<vemo::VemoXPButton&>(site.Object());
     session.Show();
     auto& screen = session.Screen();
@@ -107,7 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           case 4: {
             forms::InputEvent e;
             e.type = (in.Take<std::uint8_t>() & 1) ? forms::InputEvent::Type::KeyDown
-                                                  : forms::InputEvent::Type::KeyUp;
+                                                   : forms::InputEvent::Type::KeyUp;
             e.key = kKeys[in.Take<std::uint8_t>() % std::size(kKeys)];
             screen.PushEvent(e);
             screen.Process();
@@ -121,8 +177,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             WriteProperty(button, in);
             break;
           case 8:
-            session.Form().SetFocusTo((in.Take<std::uint8_t>() & 1) ? static_cast<forms::Control*>(&site)
-                                                                    : static_cast<forms::Control*>(&box));
+            session.Form().SetFocusTo((in.Take<std::uint8_t>() & 1)
+                                          ? static_cast<forms::Control*>(&site)
+                                          : static_cast<forms::Control*>(&box));
             break;
           case 9: {
             const gdi::POINT c = session.CentreOf(site);
@@ -140,6 +197,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(button);
     }
   }
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
   return 0;
 }

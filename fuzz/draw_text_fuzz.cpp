@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::int32_t x = 0; x < width; ++x) origin[y * stride + x] = 0x00FFFFFF;
   }
 
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   const gdi::HDC dc = gdi::CreateSurfaceDC({origin, width, height, stride, scale});
   const gdi::HFONT handle = gdi::CreateFontIndirect(&font);
   const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, handle);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   gdi::SelectObject(dc, oldFont);
   gdi::DeleteObject(handle);
   gdi::DeleteDC(dc);
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
 
   for (std::int32_t y = 0; y < height + 2 * kGuard; ++y) {
     for (std::int32_t x = 0; x < stride; ++x) {

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return name == "p" ? small : nullptr;
   };
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   {
     display::headless::HeadlessDisplay screen;
     screen.Attach();
@@ -40,6 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (!loaded && !form.Controls().empty()) std::abort();  // a half-loaded form
     }
   }
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
   return 0;
 }

@@ -1,14 +1,15 @@
-// Reading a fuzzer's bytes as typed values; past the end every read gives zeros.
+// Reading a fuzzer's bytes as typed values (past the end every read gives zeros), and the tests'
+// count of live raster-layer objects.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <string>
 #include <string_view>
 
-#include "platform/gdi/gdi.h"
+#include "tests/support/pictures.h"
 
 namespace fuzz {
 
@@ -45,12 +46,5 @@ class Input {
   std::size_t size_;
   std::size_t pos_ = 0;
 };
-
-// The live raster-layer objects of every kind, summed.
-inline int LiveObjects() {
-  int n = 0;
-  for (int k = 0; k < gdi::kObjectKindCount; ++k) n += gdi::LiveObjectCount(gdi::ObjectKind(k));
-  return n;
-}
 
 }  // namespace fuzz

@@ -9,7 +9,7 @@
 #include "platform/forms/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   try {
     const forms::PicturePtr picture = forms::LoadPictureFromMemory({data, size}, "fuzz");
     if (picture->PixelWidth() <= 0 || picture->PixelWidth() > 16384 ||
@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const forms::RuntimeError& error) {
     if (error.Number() != forms::kErrInvalidPicture) std::abort();
   }
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
   return 0;
 }

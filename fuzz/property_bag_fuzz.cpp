@@ -13,10 +13,9 @@
 namespace {
 
 constexpr std::string_view kKeys[] = {
-    "BTYPE", "COLTYPE", "BCOL",   "BCOLO", "FCOL",  "FCOLO", "MCOL",       "TX",
-    "ENAB",  "FONT",    "FOCUSR", "MPTR",  "MICON", "SOFT",  "PICN",       "PICH",
-    "PICO",  "PICPOS",  "UMCOL",  "NGREY", "FX",    "CHECK", "VALUE",      "ImageIndex",
-    "HAND",  "btype",   "",       "X"};
+    "BTYPE",  "COLTYPE", "BCOL",  "BCOLO",      "FCOL", "FCOLO", "MCOL", "TX",     "ENAB",  "FONT",
+    "FOCUSR", "MPTR",    "MICON", "SOFT",       "PICN", "PICH",  "PICO", "PICPOS", "UMCOL", "NGREY",
+    "FX",     "CHECK",   "VALUE", "ImageIndex", "HAND", "btype", "",     "X"};
 
 forms::PicturePtr SmallPicture() {
   static const forms::PicturePtr picture = [] {
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view key = kKeys[in.Take<std::uint8_t>() % std::size(kKeys)];
     bag.Set(key, Value(in));
   }
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   {
     display::headless::Session session;
     try {
@@ -76,6 +75,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       // Refused: the stored set did not load.
     }
   }
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
   return 0;
 }

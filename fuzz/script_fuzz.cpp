@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view script(reinterpret_cast<const char*>(data), size);
   forms::Application& app = forms::Application::Get();
   app.SetEndHandler([] { throw ProgramEnded{}; });
-  const int livingBefore = fuzz::LiveObjects();
+  const std::vector<int> livingBefore = support::LiveObjectCounts();
   {
     display::headless::HeadlessDisplay screen;
     screen.Attach();
@@ -49,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const ProgramEnded&) {
     }
   }
-  if (fuzz::LiveObjects() != livingBefore) std::abort();
+  if (support::LiveObjectCounts() != livingBefore) std::abort();
   return 0;
 }

@@ -9,7 +9,7 @@
 
 #include "platform/forms/error.h"
 #include "platform/forms/picture.h"
-#include "tests/gdi/canvas.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
