@@ -11,10 +11,11 @@
 namespace gdi::text {
 namespace {
 
-// Enough for every caption of several forms; past it the cache starts over.
-constexpr std::size_t kMaxLayouts = 4096;
+// Enough for every caption of several forms, and small enough that the texts of boxes being
+// typed into (each keystroke a new text) keep memory flat; past it the cache starts over.
+constexpr std::size_t kMaxLayouts = 512;
 // Long texts make big layouts: the budget is in bytes too (keys, glyphs and masks).
-constexpr std::size_t kMaxCachedBytes = 64u << 20;
+constexpr std::size_t kMaxCachedBytes = 4u << 20;
 std::size_t cachedBytes = 0;
 
 struct Key {
