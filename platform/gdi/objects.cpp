@@ -131,7 +131,7 @@ HGDIOBJ RegisterCounted(ObjectKind kind) {
 }
 
 // One selection of `obj` ended (it was replaced in, or its DC let go of, the slot it held).
-void Unselect(HGDIOBJ obj) {
+inline void Unselect(HGDIOBJ obj) {
   if (Slot* s = Objects().Find(obj); s != nullptr && !s->stock) {
     assert(s->selections > 0);
     --s->selections;
