@@ -5,6 +5,7 @@
 
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/x11_pointer.h"
 #include "platform/display/sdl/x11_window.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
     if (why != nullptr) *why = SDL_GetError();
     return nullptr;
   }
+  IgnoreX11MessagesToGoneWindows();
   // Frames go to the window system as they are (shared memory images on X11): no OpenGL, whose
   // driver threads and memory a 311 x 195 window does not need.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
