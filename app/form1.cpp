@@ -79,10 +79,11 @@ void Form1::OnMouseMove() {
   if (!forms::GetCursorPos(&cursor)) {
     return;
   }
-  // Vertical first, then horizontal: two separate moves, each applied at once.
-  const double top = static_cast<double>(cursor.y * kDragTwipsPerPixel) - dragOffsetY_;
+  // Vertical first, then horizontal: two separate moves, each applied at once. In doubles: a
+  // pointer near the end of the 32-bit range has more twips than an int holds.
+  const double top = static_cast<double>(cursor.y) * kDragTwipsPerPixel - dragOffsetY_;
   SetTop(static_cast<float>(top));
-  const double left = static_cast<double>(cursor.x * kDragTwipsPerPixel) - dragOffsetX_;
+  const double left = static_cast<double>(cursor.x) * kDragTwipsPerPixel - dragOffsetX_;
   SetLeft(static_cast<float>(left));
 }
 

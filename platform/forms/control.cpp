@@ -3,6 +3,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
+#include "platform/gdi/coords.h"
 
 namespace forms {
 
@@ -18,8 +19,10 @@ void Control::Move(float left, float top, float width, float height) {
   height_ = height < 0 ? 0 : height;
   const gdi::RECT after = PixelRect();
   Invalidate();
-  OnMoved(before.right - before.left != after.right - after.left ||
-          before.bottom - before.top != after.bottom - after.top);
+  using gdi::SubtractSaturated;
+  OnMoved(
+      SubtractSaturated(before.right, before.left) != SubtractSaturated(after.right, after.left) ||
+      SubtractSaturated(before.bottom, before.top) != SubtractSaturated(after.bottom, after.top));
 }
 
 gdi::RECT Control::PixelRect() const {
@@ -96,7 +99,8 @@ void Control::HandleKeyPress(std::int16_t) {}
 
 bool Control::HitTest(int x, int y) const {
   const gdi::RECT r = PixelRect();
-  return x >= 0 && y >= 0 && x < r.right - r.left && y < r.bottom - r.top;
+  return x >= 0 && y >= 0 && x < gdi::SubtractSaturated(r.right, r.left) &&
+         y < gdi::SubtractSaturated(r.bottom, r.top);
 }
 
 }  // namespace forms

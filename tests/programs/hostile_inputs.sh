@@ -1,0 +1,186 @@
+#!/usr/bin/env bash
+# Hostile files, scripts and values given to the programs: each ends within a second or two (more
+# under the sanitizers), under 300 MB, with its exit status and a message that says what was
+# refused and why. Prints the table of cases.
+set -euo pipefail
+bin=${1:?usage: hostile_inputs.sh BIN_DIR}
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+exec python3 - "$(cd "$bin" && pwd)" <<'PY'
+import json, os, struct, sys, tempfile, time
+
+bin_dir = sys.argv[1]
+quadcalc, render = f"{bin_dir}/quadcalc", f"{bin_dir}/vemo-render"
+# The sanitizers make every run slower and larger: the time limit widens, the memory one goes.
+sanitized = b"__asan_init" in open(quadcalc, "rb").read()
+seconds_limit = 30 if sanitized else 2
+megabytes_limit = None if sanitized else 300
+
+tmp = tempfile.mkdtemp()
+def path(name):
+    return os.path.join(tmp, name)
+def write(name, data):
+    with open(path(name), "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode())
+    return path(name)
+
+# Pictures whose headers claim far more than their bytes hold.
+def png(w, h):
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + b"\0\0\0\0"
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", b"\x78\x9c\x03\0\0\0\0\x01") + chunk(b"IEND", b""))
+jpeg = (b"\xff\xd8\xff\xe0" + struct.pack(">H", 16) + b"JFIF\0\x01\x01\0\0\x01\0\x01\0\0" +
+        b"\xff\xc0" + struct.pack(">HBHHB", 17, 8, 60000, 60000, 3) +
+        b"\x01\x11\0\x02\x11\x01\x03\x11\x01" + b"\0" * 2400 + b"\xff\xd9")
+bmp = (b"BM" + struct.pack("<IHHI", 118, 0, 0, 54) +
+       struct.pack("<IiiHHIIiiII", 40, 30000, 30000, 1, 32, 0, 0, 0, 0, 0, 0) + b"\0" * 64)
+write("big.jpg", jpeg)
+write("big.bmp", bmp)
+write("big.png", png(30000, 30000))
+write("bomb.png", png(16384, 16384))
+write("junk.png", "not a picture at all")
+write("deep.json", "[" * 200000 + "]" * 200000)
+write("huge-number.json", '{"form": {"clientWidth": 1e400}}')
+write("huge-form.json", '{"form": {"clientWidth": 1e8, "clientHeight": 1e8}}')
+write("huge-control.json",
+      '{"controls": [{"kind": "VemoXPButton", "name": "B", "width": 1e8, "height": 1e8}]}')
+# The calculator's own form, placed near the ends of the 32-bit range of pixels.
+layout = json.load(open(os.path.join(os.environ["VEMO_SOURCE_DIR"], "app/resources/form1.json")))
+layout["form"].update({"left": 3.2e10, "top": -3.2e10, "startCentered": False})
+write("far-form.json", json.dumps(layout, ensure_ascii=False))
+write("bad-colour.json", '{"form": {"backColor": "0x-1"}}')
+write("picture.json", '{"form": {"picture": "big.jpg"}}')
+os.mkfifo(path("fifo"))
+os.symlink("loop-b", path("loop-a"))
+os.symlink("loop-a", path("loop-b"))
+write("long-type.txt", "type Text2 " + "7" * 20000 + "\ndump\n")
+write("hover-wait.txt", "move 80 164\nwait 2147483647\nmove 5 5\nwait 3\ndump\n")
+write("drag.txt", "move 5 150\ndown\nmove 2147483647 2147483647\nmove -2147483648 100\nup\n"
+      "move 5 150\ndump\n")
+write("minimised.txt", "click VemoXPButton3\nclick VemoXPButton1\n")
+write("disabled.txt", "type Text6 12\n")
+write("shot.txt", "shot /dev/full\n")
+
+Q, R = quadcalc, render
+cases = [
+    # (what, command, stdin file, exit status, text the output must hold)
+    ("JPEG claiming 60000 x 60000 in 2.5 KB", [R, "--size", "20x20", "--set",
+     f"PictureNormal={path('big.jpg')}", "--out", path("o.png")], None, 1,
+     "60000 x 60000 pixels, more than the 16384 pixels a side a picture may have"),
+    ("BMP claiming 3.4 GB in 118 bytes", [R, "--size", "20x20", "--set",
+     f"PictureNormal={path('big.bmp')}", "--out", path("o.png")], None, 1,
+     "30000 x 30000 pixels, more than the 16384 pixels a side a picture may have"),
+    ("PNG claiming 30000 x 30000", [R, "--size", "20x20", "--set",
+     f"PictureNormal={path('big.png')}", "--out", path("o.png")], None, 1,
+     "30000 x 30000 pixels, more than the 16384 pixels a side"),
+    ("PNG that would inflate to a gigabyte", [R, "--size", "20x20", "--set",
+     f"PictureNormal={path('bomb.png')}", "--out", path("o.png")], None, 1,
+     "16384 x 16384 pixels, more than the 64 megapixels a picture may have"),
+    ("form picture claiming 60000 x 60000", [Q, "--form", path("picture.json"), "--script", "-"],
+     "/dev/null", 1, "60000 x 60000 pixels"),
+    ("not a picture", [R, "--size", "20x20", "--set", f"PictureNormal={path('junk.png')}",
+     "--out", path("o.png")], None, 1, "not a BMP, ICO, CUR, PNG or JPEG file"),
+    ("--form /dev/zero", [Q, "--form", "/dev/zero", "--script", "-"], "/dev/null", 1,
+     "/dev/zero: is not a regular file"),
+    ("--script /dev/zero", [Q, "--script", "/dev/zero"], None, 1,
+     "/dev/zero: is not a regular file"),
+    ("--script - < /dev/zero", [Q, "--script", "-"], "/dev/zero", 2,
+     "line 1: the line is longer than 1 MB"),
+    ("form nested 200,000 levels deep", [Q, "--form", path("deep.json"), "--script", "-"],
+     "/dev/null", 1, "nested more than 64 levels deep"),
+    ("JSON number beyond the doubles", [Q, "--form", path("huge-number.json"), "--script", "-"],
+     "/dev/null", 1, "a number out of range: number overflow parsing '1e400'"),
+    ("form of 1e8 twips", [Q, "--form", path("huge-form.json"), "--script", "-"], "/dev/null", 1,
+     "more than the 32768 pixels a side a form may have"),
+    ("control of 1e8 twips", [Q, "--form", path("huge-control.json"), "--script", "-"],
+     "/dev/null", 1, "more than the 32768 pixels a side a control may have"),
+    ("form placed near the ends of 2^31 pixels", [Q, "--form", path("far-form.json"), "--script",
+     path("drag.txt")], None, 0, "Focus\t"),
+    ("drag to the ends of the 32-bit range", [Q, "--script", path("drag.txt")], None, 0,
+     "Focus\t"),
+    ("wait 2147483647 hovering a button", [Q, "--script", path("hover-wait.txt")], None, 0,
+     "Focus\t"),
+    ("FIFO as the form", [Q, "--form", path("fifo"), "--script", "-"], "/dev/null", 1,
+     "fifo: is not a regular file"),
+    ("FIFO as the script", [Q, "--script", path("fifo")], None, 1, "fifo: is not a regular file"),
+    ("FIFO as a picture", [R, "--size", "20x20", "--set", f"PictureNormal={path('fifo')}",
+     "--out", path("o.png")], None, 1, "fifo: is not a regular file"),
+    ("folder as the script", [Q, "--script", tmp], None, 1, ": is a folder"),
+    ("symbolic link loop as the form", [Q, "--form", path("loop-a"), "--script", "-"],
+     "/dev/null", 1, "Too many levels of symbolic links"),
+    ("vemo-render --out /dev/full", [R, "--size", "20x20", "--out", "/dev/full"], None, 1,
+     "/dev/full: No space left on device"),
+    ("quadcalc --screenshot /dev/full", [Q, "--solve", "1", "2", "1", "--screenshot",
+     "/dev/full"], None, 1, "/dev/full: No space left on device"),
+    ("script shot /dev/full", [Q, "--script", path("shot.txt")], None, 1,
+     "line 1: Path/File access error: /dev/full: No space left on device"),
+    ("type of 20,000 characters", [Q, "--script", path("long-type.txt")], None, 0,
+     "Text2\t" + "7" * 20000),
+    ("--solve with a value of 20,000 characters", [Q, "--solve", "1." + "0" * 19998, "1", "-1"],
+     None, 0,
+     "Text6\tپايان انجام محاسبات"),
+    ("overlong UTF-8 for 1", [Q, "--solve", b"\xc0\xb1".decode("latin-1"), "1", "1"], None, 1,
+     "MsgBox\tA is not a number"),
+    ("colour 0x-1 in a form file", [Q, "--form", path("bad-colour.json"), "--script", "-"],
+     "/dev/null", 1, "key 'backColor': a colour is \"0xBBGGRR\" or a non-negative integer"),
+    ("colour 0x-1 to vemo-render", [R, "--size", "20x20", "--set", "BackColor=0x-1", "--out",
+     path("o.png")], None, 2, "not a colour: 0x-1"),
+    ("colour '0x 12' to vemo-render", [R, "--size", "20x20", "--set", "BackColor=0x 12", "--out",
+     path("o.png")], None, 2, "not a colour: 0x 12"),
+    ("driving a minimised window", [Q, "--script", path("minimised.txt")], None, 2,
+     "line 2: the window is minimised: it takes no input"),
+    ("typing into a disabled box", [Q, "--script", path("disabled.txt")], None, 2,
+     "line 1: Text6 is disabled: it takes no typing"),
+    ("large font, access key outside the surface", [R, "--size", "97x300", "--set",
+     "FontSize=100", "--set", "Caption=&Wabcdefghijklmnopqrstuvwxyz", "--out", path("o.png")],
+     None, 0, ""),
+]
+
+env = dict(os.environ)
+for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+    env.pop(name, None)
+
+def run(command, stdin):
+    out_path, err_path = path("out.txt"), path("err.txt")
+    start = time.perf_counter()
+    pid = os.fork()
+    if pid == 0:
+        os.dup2(os.open(stdin or os.devnull, os.O_RDONLY), 0)
+        os.dup2(os.open(out_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 1)
+        os.dup2(os.open(err_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC), 2)
+        os.chdir(tmp)
+        args = [a.encode("latin-1") if "\xc0" in a else a.encode() for a in command]
+        os.execve(args[0], args, env)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = time.perf_counter() - start
+    output = open(out_path, "rb").read() + open(err_path, "rb").read()
+    code = os.waitstatus_to_exitcode(status)
+    return code, output.decode("utf-8", "replace"), elapsed, usage.ru_maxrss / 1024
+
+failures = 0
+rows = []
+for what, command, stdin, want_code, want_text in cases:
+    code, output, elapsed, megabytes = run(command, stdin)
+    problems = []
+    if code != want_code:
+        problems.append(f"exit {code}, not {want_code}")
+    if want_text not in output:
+        problems.append(f"output lacks {want_text[:80]!r}")
+    if elapsed > seconds_limit:
+        problems.append(f"took {elapsed:.1f} s")
+    if megabytes_limit and megabytes > megabytes_limit:
+        problems.append(f"took {megabytes:.0f} MB")
+    if "runtime error" in output or "ERROR: AddressSanitizer" in output:
+        problems.append("a sanitizer report")
+    message = next((l for l in output.splitlines() if want_text and want_text[:20] in l), "")
+    rows.append((what, code, f"{elapsed:.2f} s", f"{megabytes:.0f} MB", message[:110]))
+    if problems:
+        failures += 1
+        print(f"FAIL: {what}: {'; '.join(problems)}\n  output: {output[:400]!r}")
+
+for what, code, elapsed, megabytes, message in rows:
+    print(f"| {what} | {code} | {elapsed} | {megabytes} | {message} |")
+if failures == 0:
+    print(f"hostile inputs: all {len(cases)} cases end as they should")
+sys.exit(1 if failures else 0)
+PY
