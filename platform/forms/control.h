@@ -105,6 +105,9 @@ class Control {
   virtual bool Windowed() const { return false; }
   virtual gdi::PixelSurface WindowImage() { return {}; }
   virtual gdi::HRGN WindowRegion() const { return {}; }
+  // Whether the window image changed since the last call without the form being told (a user
+  // control draws on its own DC): the form composes again when one did.
+  virtual bool TakeImageChange() { return false; }
 
  protected:
   virtual void OnMoved(bool resized) { (void)resized; }

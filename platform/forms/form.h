@@ -140,6 +140,11 @@ class Form {
   void Invalidate() { dirty_ = true; }
   // The picture, back colour or a label changed.
   void InvalidateBackground() { dirty_ = bgDirty_ = true; }
+  // Something drew on the composed frame itself (a DC from GetDC): show it as it is.
+  void FrameDrawn() { presentDue_ = true; }
+  // Shows the form when something changed: composes it again when it is dirty (a control's
+  // image, its layout or its background changed) and hands it to the display when it is new.
+  // An unchanged form costs nothing: no frame is composed or compared.
   void Present();
 
   // The form's own mouse events (X, Y in twips on the client area) and click.
@@ -217,7 +222,6 @@ class Form {
   bool dirty_ = true;
   std::vector<std::uint32_t> frame_;
   std::vector<std::uint32_t> background_;
-  std::vector<std::uint32_t> presented_;
   gdi::HDC frameDC_;
   gdi::HDC backgroundDC_;
   std::int32_t frameW_ = 0, frameH_ = 0;  // logical pixels

@@ -124,6 +124,7 @@ void Form::Compose() {
   if (menu_) menu_->Paint(frameDC_);
   PaintToolTip();
   dirty_ = false;
+  presentDue_ = true;
 }
 
 gdi::PixelSurface Form::FrameSurface(std::vector<std::uint32_t>& pixels) const {
@@ -139,12 +140,12 @@ gdi::PixelSurface Form::Frame() {
 
 void Form::Present() {
   if (!shown_) return;
-  // User controls draw into their images without telling the form: compose every time.
-  Compose();
+  for (const auto& control : controls_) {
+    if (control->TakeImageChange()) dirty_ = true;
+  }
+  if (dirty_ || bgDirty_) Compose();
   Display* display = Application::Get().GetDisplay();
-  if (display == nullptr) return;
-  if (!presentDue_ && presented_ == frame_) return;
-  presented_ = frame_;
+  if (display == nullptr || !presentDue_) return;
   presentDue_ = false;
   FrameInfo info;
   info.window = hwnd_.value;

@@ -74,6 +74,15 @@ void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
   width_ = width;
   height_ = height;
   gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), deviceW, deviceH, stride_, scale_});
+  surfaceChanged_ = true;
+}
+
+bool UserControl::TakeSurfaceChange() {
+  const std::uint64_t draws = gdi::GetDCDrawCount(dc_);
+  const bool changed = surfaceChanged_ || draws != drawsSeen_;
+  surfaceChanged_ = false;
+  drawsSeen_ = draws;
+  return changed;
 }
 
 void UserControl::Cls() {
@@ -81,6 +90,7 @@ void UserControl::Cls() {
   for (std::int32_t y = 0; y < height_ * scale_; ++y) {
     std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_ * scale_, back);
   }
+  surfaceChanged_ = true;
 }
 
 void UserControl::RefreshNow() {

@@ -74,6 +74,8 @@ class UserControl {
   virtual std::string ScriptText() const { return {}; }
 
   // ----- surface -----
+  // Drawing on this DC (or on one from GetDC of the control's window) marks the surface as
+  // changed, and the form shows the change at its next repaint.
   gdi::HDC hDC() const { return dc_; }
   HWND hWnd() const;
   // Fills the image with the surface back colour.
@@ -132,6 +134,10 @@ class UserControl {
 
   // For the site.
   void AttachSite(UserControlSite* site) { site_ = site; }
+  // Whether the surface changed since the last call: drawn on, cleared, resized or marked.
+  bool TakeSurfaceChange();
+  // Something drew on the surface another way (a DC from GetDC).
+  void MarkSurfaceChanged() { surfaceChanged_ = true; }
   UserControlSite* Site() const { return site_; }
   // Sets the client size (pixels), keeping the image's pixels where they overlap; at a new
   // application scale the image starts again in the surface back colour.
@@ -147,6 +153,8 @@ class UserControl {
   std::int32_t capacityH_ = 0;  // device rows of image_
   std::int32_t scale_ = 1;      // of image_
   std::int32_t width_ = 0, height_ = 0;
+  bool surfaceChanged_ = true;
+  std::uint64_t drawsSeen_ = 0;           // the DC's draw count at the last TakeSurfaceChange
   std::uint32_t backColor_ = 0x8000000F;  // button face
   FontPtr font_;
   int fontListener_ = 0;

@@ -53,6 +53,7 @@ class UserControlSite : public Control {
   HWND hWnd() const override { return hwnd_; }
   std::string ScriptText() const override { return control_->ScriptText(); }
   bool Windowed() const override { return true; }
+  bool TakeImageChange() override { return control_->TakeSurfaceChange(); }
 
   void HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) override;
   void HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) override;

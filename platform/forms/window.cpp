@@ -149,7 +149,16 @@ gdi::HDC GetDC(HWND hwnd) {
 }
 
 int ReleaseDC(HWND hwnd, gdi::HDC dc) {
-  (void)hwnd;
+  // What was drawn through the DC is shown at the next repaint.
+  if (gdi::GetDCDrawCount(dc) > 0) {
+    if (Window* w = Placed(hwnd)) {
+      if (auto* site = dynamic_cast<UserControlSite*>(w->control)) {
+        site->Object().MarkSurfaceChanged();
+      } else {
+        FormOf(*w)->FrameDrawn();
+      }
+    }
+  }
   return gdi::DeleteDC(dc) ? 1 : 0;
 }
 

@@ -156,6 +156,7 @@ BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int sx, int sy, DWORD 
   DeviceContext* d = detail::LookupDC(dst);
   DeviceContext* s = detail::LookupDC(src);
   if (d == nullptr || s == nullptr || rop != SRCCOPY) return 0;
+  ++d->drawCount;
   if (w <= 0 || h <= 0) return 1;
   Box box = detail::ToSurface(*d, x, y, std::int64_t{x} + w, std::int64_t{y} + h);
   // Logical offset from a destination pixel to its source pixel.

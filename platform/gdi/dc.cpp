@@ -64,6 +64,11 @@ BOOL DeleteDC(HDC dc) {
   return detail::FreeDC(dc);
 }
 
+std::uint64_t GetDCDrawCount(HDC dc) {
+  const DeviceContext* d = LookupDC(dc);
+  return d != nullptr ? d->drawCount : 0;
+}
+
 int GetDeviceCaps(HDC dc, int index) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr) return 0;

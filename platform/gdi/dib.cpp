@@ -75,6 +75,7 @@ int SetDIBitsToDevice(HDC dc, int x, int y, DWORD w, DWORD h, int xSrc, int ySrc
       !HeaderOk(info->bmiHeader)) {
     return 0;
   }
+  ++d->drawCount;
   const BITMAPINFOHEADER& hd = info->bmiHeader;
   const std::int64_t given = std::min<std::int64_t>(std::int64_t{startScan} + lines, hd.biHeight) -
                              std::min<std::int64_t>(startScan, hd.biHeight);

@@ -55,6 +55,7 @@ void FillRowMinus(const detail::DeviceContext& d, std::int64_t x0, std::int64_t 
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   detail::DeviceContext* d = detail::LookupDC(dc);
   if (d == nullptr) return 0;
+  ++d->drawCount;
   const detail::PenData* pen = detail::LookupPen(d->pen);
   const detail::BrushData* brush = detail::LookupBrush(d->brush);
   const Box box = detail::ToSurface(*d, left, top, right, bottom);

@@ -154,6 +154,12 @@ enum DeviceCap : int {
 // HORZRES and VERTRES are the surface's size in logical pixels; LOGPIXELS stays 96 at any scale.
 int GetDeviceCaps(HDC dc, int index);
 
+// How many drawing calls the DC has taken (FillRect, FrameRect, LineTo, SetPixelV, Ellipse,
+// DrawFocusRect, BitBlt into it, SetDIBitsToDevice, DrawIconEx, DrawText), clipped away or not;
+// 0 for a bad DC. A host that shows a DC's surface repaints when the count moved, rather than
+// comparing pixels. (Our own call: the services stood in for have no such count.)
+std::uint64_t GetDCDrawCount(HDC dc);
+
 // The clip region of a DC (a copy of `rgn` is kept; null removes the clip), in surface
 // coordinates: the viewport origin does not move it. Drawing is always clipped to the surface as
 // well. Returns the kind of the clip that results.

@@ -53,6 +53,7 @@ BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int /*cx*/, int /*cy*/, UINT /
   detail::DeviceContext* d = detail::LookupDC(dc);
   auto* i = detail::LookupObject<IconData>(icon);
   if (d == nullptr || i == nullptr || (flags & DI_NORMAL) == 0) return 0;
+  ++d->drawCount;
   const bool image = (flags & DI_IMAGE) != 0, masked = (flags & DI_MASK) != 0;
   const detail::Box box =
       detail::ToSurface(*d, x, y, std::int64_t{x} + i->width, std::int64_t{y} + i->height);

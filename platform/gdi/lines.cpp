@@ -71,6 +71,7 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
 BOOL LineTo(HDC dc, int x, int y) {
   DeviceContext* d = detail::LookupDC(dc);
   if (d == nullptr) return 0;
+  ++d->drawCount;
   const POINT from = d->currentPos;
   d->currentPos = {x, y};
   const detail::PenData* pen = detail::LookupPen(d->pen);

@@ -21,6 +21,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DeviceContext* d = LookupDC(dc);
   const detail::BrushData* b = detail::LookupBrush(brush);
   if (d == nullptr || rect == nullptr || b == nullptr) return 0;
+  ++d->drawCount;
   if (!b->null) {
     detail::FillBox(*d, detail::ToSurface(*d, rect->left, rect->top, rect->right, rect->bottom),
                     detail::SurfaceColor(b->color));
@@ -32,6 +33,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DeviceContext* d = LookupDC(dc);
   const detail::BrushData* b = detail::LookupBrush(brush);
   if (d == nullptr || rect == nullptr || b == nullptr) return 0;
+  ++d->drawCount;
   if (b->null) return 1;
   Box ring[4];
   int n =
@@ -43,6 +45,7 @@ int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr) return 0;
+  ++d->drawCount;
   Box p = detail::ToSurface(*d, x, y, x, y);
   if (detail::Visible(*d, p.left, p.top)) {
     detail::PutPixelClipped(d->surface, static_cast<std::int32_t>(p.left),
@@ -63,6 +66,7 @@ COLORREF GetPixel(HDC dc, int x, int y) {
 BOOL DrawFocusRect(HDC dc, const RECT* rect) {
   DeviceContext* d = LookupDC(dc);
   if (d == nullptr || rect == nullptr) return 0;
+  ++d->drawCount;
   const std::uint32_t mask = detail::SurfaceColor(d->textColor ^ d->bkColor);
   Box ring[4];
   int n =

@@ -8,9 +8,10 @@ namespace gdi {
 
 int DrawText(HDC dc, std::string_view utf8, RECT* rect, UINT format) {
   if (rect == nullptr) return 0;
-  const detail::DeviceContext* d = detail::LookupDC(dc);
+  detail::DeviceContext* d = detail::LookupDC(dc);
   text::FontObject* font = text::SelectedFont(dc);
   if (d == nullptr || font == nullptr) return 0;
+  if ((format & DT_CALCRECT) == 0) ++d->drawCount;
   const text::TextTarget target{d->surface, d->viewportOrg, detail::EffectiveClip(*d),
                                 d->textColor};
   return text::DrawTextIn(font->Get(), utf8, rect, format,

@@ -1,7 +1,9 @@
 // Hosting a user control: lifecycle order, extender, ambient, surface, change notification.
+#include <functional>
 #include "platform/forms/control_registry.h"
 #include "platform/forms/error.h"
 #include "platform/forms/window.h"
+
 #include "tests/forms/fixture.h"
 
 namespace formstest {
@@ -75,6 +77,44 @@ TEST_F(FormTest, RefreshNowShowsTheSurfaceAtOnce) {
   EXPECT_NE(window->pixels[13 * window->width + 12], gdi::RGB(9, 8, 7));
   c.RefreshNow();
   EXPECT_EQ(window->pixels[13 * window->width + 12], gdi::RGB(9, 8, 7));
+}
+
+// The form is composed and presented when something marked it: a drawing call on a control's
+// DC (even one that leaves every pixel as it was), not a comparison of frames; a resting
+// pointer and a running clock present nothing.
+TEST_F(FormTest, AFormIsPresentedOnlyWhenSomethingDrewOnIt) {
+  LoggingControl& c = AddLogging("Btn", 150, 150, 150, 150);  // pixels 10..19
+  session.Show();
+  const auto* window = screen().FindWindow(form().hWnd().value);
+  ASSERT_NE(window, nullptr);
+  const auto presentsAfter = [&](const std::function<void()>& step) {
+    const int before = window->presents;
+    step();
+    screen().Process();
+    return window->presents - before;
+  };
+  EXPECT_EQ(presentsAfter([&] { screen().Advance(5000); }), 0) << "the clock alone";
+  EXPECT_EQ(presentsAfter([&] { session.MoveTo(12, 12); }), 0) << "a move over a control";
+  const gdi::COLORREF same = gdi::GetPixel(c.hDC(), 2, 3);
+  EXPECT_EQ(presentsAfter([&] { gdi::SetPixelV(c.hDC(), 2, 3, same); }), 1)
+      << "a drawing call, though it changes no pixel";
+  EXPECT_EQ(presentsAfter([&] {}), 0) << "once shown, the mark is gone";
+  EXPECT_EQ(presentsAfter([&] {
+              const gdi::HDC dc = forms::GetDC(c.hWnd());
+              gdi::GetPixel(dc, 1, 1);
+              forms::ReleaseDC(c.hWnd(), dc);
+            }),
+            0)
+      << "a DC from GetDC that was only read";
+  EXPECT_EQ(presentsAfter([&] {
+              const gdi::HDC dc = forms::GetDC(c.hWnd());
+              gdi::SetPixelV(dc, 1, 1, gdi::RGB(1, 2, 3));
+              forms::ReleaseDC(c.hWnd(), dc);
+            }),
+            1)
+      << "a DC from GetDC that was drawn on";
+  EXPECT_EQ(window->pixels[11 * window->width + 11], gdi::RGB(1, 2, 3));
+  EXPECT_EQ(presentsAfter([&] { c.Cls(); }), 1) << "Cls";
 }
 
 TEST_F(FormTest, FormMovesAtOnceCentresAtStartAndMinimises) {

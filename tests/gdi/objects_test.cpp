@@ -54,6 +54,58 @@ TEST(ObjectsTest, CreateSelectDeleteCyclesLeaveTheCountsAsTheyWere) {
   }
 }
 
+TEST(ObjectsTest, EveryDrawingCallCountsOnItsDcAndNothingElseDoes) {
+  Canvas c(8, 8), source(2, 2);
+  const HBRUSH brush = CreateSolidBrush(kRed);
+  HICON icon;
+  {
+    const std::uint32_t pixels[1] = {0xFF0000FFu};
+    HBITMAP color = CreateBitmap(1, 1, 1, 32, pixels);
+    ICONINFO info;
+    info.hbmColor = color;
+    icon = CreateIconIndirect(&info);
+    DeleteObject(color);
+  }
+  BITMAPINFO info;
+  info.bmiHeader.biWidth = 1;
+  info.bmiHeader.biHeight = 1;
+  const std::uint8_t bits[4] = {1, 2, 3, 0};
+  const RECT r{1, 1, 4, 4};
+  const std::pair<const char*, std::function<void()>> draws[] = {
+      {"FillRect", [&] { FillRect(c.dc(), &r, brush); }},
+      {"FrameRect", [&] { FrameRect(c.dc(), &r, brush); }},
+      {"LineTo", [&] { LineTo(c.dc(), 5, 5); }},
+      {"SetPixelV", [&] { SetPixelV(c.dc(), 1, 1, kRed); }},
+      {"SetPixelV clipped away", [&] { SetPixelV(c.dc(), 100, 100, kRed); }},
+      {"Ellipse", [&] { Ellipse(c.dc(), 0, 0, 6, 6); }},
+      {"DrawFocusRect", [&] { DrawFocusRect(c.dc(), &r); }},
+      {"BitBlt", [&] { BitBlt(c.dc(), 0, 0, 2, 2, source.dc(), 0, 0, SRCCOPY); }},
+      {"SetDIBitsToDevice",
+       [&] { SetDIBitsToDevice(c.dc(), 0, 0, 1, 1, 0, 0, 0, 1, bits, &info, DIB_RGB_COLORS); }},
+      {"DrawIconEx", [&] { DrawIconEx(c.dc(), 0, 0, icon, 0, 0, 0, {}, DI_NORMAL); }},
+      {"DrawText",
+       [&] {
+         RECT box{0, 0, 8, 8};
+         DrawText(c.dc(), "x", &box, 0);
+       }},
+  };
+  for (const auto& [name, draw] : draws) {
+    const std::uint64_t before = GetDCDrawCount(c.dc());
+    draw();
+    EXPECT_EQ(GetDCDrawCount(c.dc()), before + 1) << name;
+  }
+  const std::uint64_t drawn = GetDCDrawCount(c.dc());
+  RECT measured{0, 0, 8, 8};
+  DrawText(c.dc(), "x", &measured, DT_CALCRECT);
+  GetPixel(c.dc(), 1, 1);
+  MoveToEx(c.dc(), 0, 0, nullptr);
+  BitBlt(source.dc(), 0, 0, 2, 2, c.dc(), 0, 0, SRCCOPY);
+  EXPECT_EQ(GetDCDrawCount(c.dc()), drawn) << "measuring, reading, moving and being a source";
+  EXPECT_EQ(GetDCDrawCount(HDC{}), 0u);
+  DestroyIcon(icon);
+  DeleteObject(brush);
+}
+
 TEST(ObjectsTest, LiveCountFollowsCreateAndDelete) {
   const int pens = LiveObjectCount(ObjectKind::Pen);
   HPEN a = CreatePen(PS_SOLID, 1, kRed);

@@ -94,6 +94,8 @@ struct DeviceContext : ObjectPayload {
   bool hasClip = false;
   std::vector<RECT> clip;  // the selected clip region, surface coordinates (not viewport)
 
+  std::uint64_t drawCount = 0;  // drawing calls taken (GetDCDrawCount)
+
   // The pixels drawing may touch: the clip (or the whole surface) intersected with the surface
   // bounds, as banded rectangles in logical surface coordinates. Kept up to date by every change
   // of surface or clip; empty when nothing can be drawn.
