@@ -6,6 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/form.h"
 #include "platform/forms/units.h"
+#include "platform/gdi/coords.h"
 #include "platform/gdi/scoped.h"
 
 namespace forms {
@@ -13,22 +14,22 @@ namespace forms {
 namespace {
 
 // Copies the part of `src` that lands inside `dst` at (x, y), row by row; (x, y) and `clip` are
-// logical destination coordinates, and both surfaces have the same scale.
+// logical destination coordinates, and both surfaces have the same scale. In 64 bits: in device
+// pixels a control far off the form lies beyond the 32-bit range.
 void CopyBlock(const gdi::PixelSurface& src, const gdi::PixelSurface& dst, int x, int y,
                gdi::RECT clip) {
-  const int n = dst.scale;
-  x *= n;
-  y *= n;
-  clip.left = std::max({clip.left * n, x, 0});
-  clip.top = std::max({clip.top * n, y, 0});
-  clip.right = std::min({clip.right * n, x + src.width, dst.width});
-  clip.bottom = std::min({clip.bottom * n, y + src.height, dst.height});
-  if (clip.left >= clip.right || clip.top >= clip.bottom) return;
-  const std::size_t count = static_cast<std::size_t>(clip.right - clip.left);
-  for (int row = clip.top; row < clip.bottom; ++row) {
-    std::memcpy(dst.pixels + static_cast<std::ptrdiff_t>(row) * dst.stride + clip.left,
-                src.pixels + static_cast<std::ptrdiff_t>(row - y) * src.stride + (clip.left - x),
-                count * sizeof(std::uint32_t));
+  const std::int64_t n = dst.scale;
+  const std::int64_t dx = x * n, dy = y * n;
+  const std::int64_t left = std::max<std::int64_t>({clip.left * n, dx, 0});
+  const std::int64_t top = std::max<std::int64_t>({clip.top * n, dy, 0});
+  const std::int64_t right = std::min<std::int64_t>({clip.right * n, dx + src.width, dst.width});
+  const std::int64_t bottom =
+      std::min<std::int64_t>({clip.bottom * n, dy + src.height, dst.height});
+  if (left >= right || top >= bottom) return;
+  const auto count = static_cast<std::size_t>(right - left);
+  for (std::int64_t row = top; row < bottom; ++row) {
+    std::memcpy(dst.pixels + row * dst.stride + left,
+                src.pixels + (row - dy) * src.stride + (left - dx), count * sizeof(std::uint32_t));
   }
 }
 
@@ -109,8 +110,10 @@ void Form::Compose() {
     // Every image is made at the form's scale (ScaleChanged); one that is not cannot be shown.
     if (image.pixels == nullptr || image.scale != frameScale_) continue;
     const gdi::RECT r = control->PixelRect();
-    const gdi::RECT bounds{r.left, r.top, r.left + image.width / image.scale,
-                           r.top + image.height / image.scale};
+    // Nothing of a control wholly off the frame shows; far off, its edges near 2^31 need no sums.
+    if (r.right <= 0 || r.bottom <= 0 || r.left >= frameW_ || r.top >= frameH_) continue;
+    const gdi::RECT bounds{r.left, r.top, gdi::AddSaturated(r.left, image.width / image.scale),
+                           gdi::AddSaturated(r.top, image.height / image.scale)};
     if (const gdi::HRGN region = control->WindowRegion()) {
       for (gdi::RECT band : gdi::GetRegionRects(region)) {
         gdi::OffsetRect(&band, r.left, r.top);

@@ -47,6 +47,9 @@ write("huge-control.json",
 # The calculator's own form, placed near the ends of the 32-bit range of pixels.
 layout = json.load(open(os.path.join(os.environ["VEMO_SOURCE_DIR"], "app/resources/form1.json")))
 layout["form"].update({"left": 3.2e10, "top": -3.2e10, "startCentered": False})
+for control in layout["controls"]:
+    if control["name"] in ("Label1", "VemoXPButton4", "Text7"):
+        control.update({"left": 3.2e10, "top": -3.2e10})
 write("far-form.json", json.dumps(layout, ensure_ascii=False))
 write("bad-colour.json", '{"form": {"backColor": "0x-1"}}')
 write("picture.json", '{"form": {"picture": "big.jpg"}}')
@@ -94,8 +97,8 @@ cases = [
      "more than the 32768 pixels a side a form may have"),
     ("control of 1e8 twips", [Q, "--form", path("huge-control.json"), "--script", "-"],
      "/dev/null", 1, "more than the 32768 pixels a side a control may have"),
-    ("form placed near the ends of 2^31 pixels", [Q, "--form", path("far-form.json"), "--script",
-     path("drag.txt")], None, 0, "Focus\t"),
+    ("form and controls near the ends of 2^31 pixels, at scale 2", [Q, "--form",
+     path("far-form.json"), "--scale", "2", "--script", path("drag.txt")], None, 0, "Focus\t"),
     ("drag to the ends of the 32-bit range", [Q, "--script", path("drag.txt")], None, 0,
      "Focus\t"),
     ("wait 2147483647 hovering a button", [Q, "--script", path("hover-wait.txt")], None, 0,
