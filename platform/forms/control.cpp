@@ -17,17 +17,14 @@ void Control::Move(float left, float top, float width, float height) {
   top_ = top;
   width_ = width < 0 ? 0 : width;
   height_ = height < 0 ? 0 : height;
-  const gdi::RECT after = PixelRect();
+  pixelRect_ = gdi::RECT{TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(left_ + width_),
+                         TwipsToPixels(top_ + height_)};
+  const gdi::RECT after = pixelRect_;
   Invalidate();
   using gdi::SubtractSaturated;
   OnMoved(
       SubtractSaturated(before.right, before.left) != SubtractSaturated(after.right, after.left) ||
       SubtractSaturated(before.bottom, before.top) != SubtractSaturated(after.bottom, after.top));
-}
-
-gdi::RECT Control::PixelRect() const {
-  return gdi::RECT{TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(left_ + width_),
-                   TwipsToPixels(top_ + height_)};
 }
 
 void Control::SetEnabled(bool enabled) {

@@ -33,8 +33,9 @@ class Control {
   void SetHeight(float twips) { Move(left_, top_, width_, twips); }
   // Applies at once; a size change reaches the control (a user control gets Resize).
   void Move(float left, float top, float width, float height);
-  // The rectangle in the form's client pixels (each edge rounded, halves up).
-  gdi::RECT PixelRect() const;
+  // The rectangle in the form's client pixels (each edge rounded, halves up), worked out when
+  // the control moves: hit tests read it on every pointer move.
+  gdi::RECT PixelRect() const { return pixelRect_; }
 
   int TabIndex() const { return tabIndex_; }
   void SetTabIndex(int index) { tabIndex_ = index; }
@@ -117,6 +118,7 @@ class Control {
   std::string name_;
   Form* form_ = nullptr;
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  gdi::RECT pixelRect_{0, 0, 0, 0};
   int tabIndex_ = 0;
   bool tabStop_ = true;
   bool enabled_ = true;

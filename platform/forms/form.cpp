@@ -12,6 +12,7 @@
 namespace forms {
 
 Form::Form(std::string name) : name_(std::move(name)), font_(Font::Create()) {
+  PlacePixels();
   hwnd_ = RegisterWindow(this, nullptr);
   Application::Get().AddForm(this);
 }
@@ -39,27 +40,24 @@ void Form::SetCaption(std::string caption) {
 void Form::SetClientSize(float widthTwips, float heightTwips) {
   clientW_ = std::max(widthTwips, 0.0f);
   clientH_ = std::max(heightTwips, 0.0f);
+  PlacePixels();
   InvalidateBackground();
 }
 
-std::int32_t Form::ClientPixelWidth() const {
-  return TwipsToPixels(clientW_);
-}
-std::int32_t Form::ClientPixelHeight() const {
-  return TwipsToPixels(clientH_);
-}
-
-gdi::POINT Form::ScreenPosition() const {
-  return {TwipsToPixels(left_), TwipsToPixels(top_)};
+void Form::PlacePixels() {
+  clientPixels_ = {TwipsToPixels(clientW_), TwipsToPixels(clientH_)};
+  screenPixels_ = {TwipsToPixels(left_), TwipsToPixels(top_)};
 }
 
 void Form::SetLeft(float twips) {
   left_ = twips;
+  PlacePixels();
   MoveShownWindow();
 }
 
 void Form::SetTop(float twips) {
   top_ = twips;
+  PlacePixels();
   MoveShownWindow();
 }
 
@@ -72,6 +70,7 @@ void Form::MoveShownWindow() {
 void Form::DisplayMoved(gdi::POINT screen) {
   left_ = static_cast<float>(PixelsToTwips(screen.x));
   top_ = static_cast<float>(PixelsToTwips(screen.y));
+  PlacePixels();
 }
 
 void Form::DisplayMinimized(bool minimized) {
@@ -241,6 +240,7 @@ void Form::Show() {
     const int y = (screen.cy - ClientPixelHeight()) / 2;
     left_ = static_cast<float>(PixelsToTwips(std::max(x, 0)));
     top_ = static_cast<float>(PixelsToTwips(std::max(y, 0)));
+    PlacePixels();
     centered_ = false;  // only the first show centres; later moves are the program's
   }
   StartControls();

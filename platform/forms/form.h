@@ -41,15 +41,15 @@ class Form {
   float ClientWidth() const { return clientW_; }
   float ClientHeight() const { return clientH_; }
   void SetClientSize(float widthTwips, float heightTwips);
-  std::int32_t ClientPixelWidth() const;
-  std::int32_t ClientPixelHeight() const;
+  std::int32_t ClientPixelWidth() const { return clientPixels_.cx; }
+  std::int32_t ClientPixelHeight() const { return clientPixels_.cy; }
   // Screen position of the client origin in twips; each set moves the window at once.
   float Left() const { return left_; }
   float Top() const { return top_; }
   void SetLeft(float twips);
   void SetTop(float twips);
   // Screen position in pixels (each edge rounded, halves up).
-  gdi::POINT ScreenPosition() const;
+  gdi::POINT ScreenPosition() const { return screenPixels_; }
   // Centre on the screen when shown (the half floored).
   bool StartCentered() const { return centered_; }
   void SetStartCentered(bool centered) { centered_ = centered; }
@@ -184,6 +184,8 @@ class Form {
  private:
   [[noreturn]] static void ThrowNoControl(std::string_view name);
   void StartControls();
+  // Works out the client size and screen position in pixels after either changed in twips.
+  void PlacePixels();
   // Tells the display of a new position (a hidden form moves when shown).
   void MoveShownWindow();
   std::vector<Control*> TabOrder() const;
@@ -207,6 +209,10 @@ class Form {
   std::string caption_;
   float clientW_ = 4800, clientH_ = 3600;
   float left_ = 0, top_ = 0;
+  // The two above in pixels, worked out whenever they change (PlacePixels): hit tests read them
+  // on every pointer move.
+  gdi::SIZE clientPixels_;
+  gdi::POINT screenPixels_;
   bool centered_ = true;
   PicturePtr picture_;
   PicturePtr icon_;

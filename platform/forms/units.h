@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace forms {
 
@@ -33,9 +34,16 @@ inline void LimitSurface(std::int32_t* width, std::int32_t* height, std::int32_t
 // A position in twips to the nearest pixel, halves up (a control edge at 190 twips is pixel 13).
 // Beyond the 32-bit range it stops at the ends (not a number: 0).
 inline std::int32_t TwipsToPixels(double twips) {
-  const double pixels = std::floor(twips / kTwipsPerPixel + 0.5);
-  if (!(pixels == pixels)) return 0;
-  return static_cast<std::int32_t>(std::clamp(pixels, -2147483648.0, 2147483647.0));
+  const double pixels = twips / kTwipsPerPixel + 0.5;
+  // Within the range (one test, which not a number fails too) the floor is the truncation, one
+  // less for a negative fraction, found without a branch.
+  if (std::fabs(pixels) < 2147483648.0) {
+    const auto truncated = static_cast<std::int32_t>(pixels);
+    return truncated - (static_cast<double>(truncated) > pixels ? 1 : 0);
+  }
+  if (pixels != pixels) return 0;
+  return pixels < 0 ? std::numeric_limits<std::int32_t>::min()
+                    : std::numeric_limits<std::int32_t>::max();
 }
 inline double PixelsToTwips(double pixels) {
   return pixels * kTwipsPerPixel;
