@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/user_control_site.h"
+#include "platform/gdi/pixel_fill.h"
 #include "platform/gdi/utf8.h"
 
 namespace forms {
@@ -87,9 +88,8 @@ bool UserControl::TakeSurfaceChange() {
 
 void UserControl::Cls() {
   const gdi::COLORREF back = gdi::ResolveColor(backColor_, 0);
-  for (std::int32_t y = 0; y < height_ * scale_; ++y) {
-    std::fill_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, width_ * scale_, back);
-  }
+  gdi::FillPixelBlock(image_.data(), static_cast<std::size_t>(width_) * scale_, height_ * scale_,
+                      stride_, back);
   surfaceChanged_ = true;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/gdi/pixel_fill.h"
+
 namespace gdi::detail {
 
 bool Intersect(const Box& box, const RECT& clip, RECT* out) {
@@ -18,12 +20,11 @@ bool Intersect(const Box& box, const RECT& clip, RECT* out) {
 
 void FillClipped(const PixelSurface& s, const RECT& r, std::uint32_t pixel) {
   assert(r.left >= 0 && r.top >= 0 && r.right <= LogicalWidth(s) && r.bottom <= LogicalHeight(s));
+  // The blocks of a logical rectangle make one device rectangle.
   const std::int32_t n = s.scale;
-  const std::int32_t count = (r.right - r.left) * n;
-  for (std::int32_t y = r.top * n; y < r.bottom * n; ++y) {
-    std::uint32_t* row = PixelAt(s, r.left * n, y);
-    std::fill(row, row + count, pixel);
-  }
+  FillPixelBlock(PixelAt(s, r.left * n, r.top * n),
+                 static_cast<std::size_t>(r.right - r.left) * static_cast<std::size_t>(n),
+                 (r.bottom - r.top) * n, s.stride, pixel);
 }
 
 void XorDotsClipped(const PixelSurface& s, const RECT& r, std::uint32_t mask) {

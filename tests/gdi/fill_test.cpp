@@ -1,5 +1,7 @@
 // FillRect, FrameRect, SetPixelV/GetPixel and DrawFocusRect on a small surface.
+#include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "tests/gdi/canvas.h"
 
@@ -126,6 +128,30 @@ TEST(FillRectTest, RowsLongerThanTheSurfaceKeepTheirPadding) {
   EXPECT_EQ(pixels[7], pad);
   EXPECT_EQ(pixels[4], kBlue);
   DeleteDC(dc);
+}
+
+TEST(FillRectTest, RunsOfEveryLengthFillExactlyTheirPixels) {
+  // Short runs, long ones, whole rows and rows with padding between them take different paths.
+  for (const int stride : {40, 44}) {
+    std::vector<std::uint32_t> pixels(stride * 3, kBack);
+    HDC dc = CreateSurfaceDC({pixels.data(), 40, 3, stride});
+    for (int left = 0; left < 4; ++left) {
+      for (int width = 0; width <= 36; ++width) {
+        std::fill(pixels.begin(), pixels.end(), kBack);
+        Fill(dc, {left, 1, left + width, 2}, kRed);
+        for (int i = 0; i < stride * 3; ++i) {
+          const bool inside = i / stride == 1 && i % stride >= left && i % stride < left + width;
+          ASSERT_EQ(pixels[i], inside ? kRed : kBack)
+              << "stride " << stride << ", run " << left << "+" << width << ", pixel " << i;
+        }
+      }
+    }
+    Fill(dc, {0, 0, 40, 3}, kGreen);
+    for (int i = 0; i < stride * 3; ++i) {
+      ASSERT_EQ(pixels[i], i % stride < 40 ? kGreen : kBack) << "stride " << stride << ", " << i;
+    }
+    DeleteDC(dc);
+  }
 }
 
 TEST(FillRectTest, NullBrushBadHandlesAndNullRect) {
