@@ -87,8 +87,8 @@ struct Table {
   }
 
   Slot* Find(HGDIOBJ obj) {
-    if (!obj) return nullptr;
-    std::uint32_t index = Index(obj);
+    // The null handle fails the generation test: no slot has generation 0.
+    const std::uint32_t index = Index(obj);
     if (index >= slots.size()) return nullptr;
     Slot& s = slots[index];
     if (!s.live || MakeHandle(index, s.generation) != obj) return nullptr;
@@ -131,21 +131,22 @@ HGDIOBJ RegisterCounted(ObjectKind kind) {
 }
 
 // One selection of `obj` ended (it was replaced in, or its DC let go of, the slot it held).
-inline void Unselect(HGDIOBJ obj) {
-  if (Slot* s = Objects().Find(obj); s != nullptr && !s->stock) {
+inline void Unselect(Table& t, HGDIOBJ obj) {
+  if (Slot* s = t.Find(obj); s != nullptr && !s->stock) {
     assert(s->selections > 0);
     --s->selections;
   }
 }
 
 void ReleaseSelections(DeviceContext& dc) {
-  Unselect(dc.pen);
-  Unselect(dc.brush);
-  Unselect(dc.font);
+  Table& t = Objects();
+  Unselect(t, dc.pen);
+  Unselect(t, dc.brush);
+  Unselect(t, dc.font);
   if (BitmapData* b = LookupObject<BitmapData>(dc.bitmap);
       b != nullptr && !IsStockObject(dc.bitmap)) {
     b->selectedInto = {};
-    Unselect(dc.bitmap);
+    Unselect(t, dc.bitmap);
   }
 }
 
@@ -247,8 +248,10 @@ HGDIOBJ GetStockObject(int which) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
-  DeviceContext* d = detail::LookupDC(dc);
-  detail::Slot* slot = detail::Objects().Find(obj);
+  detail::Table& t = detail::Objects();
+  detail::Slot* dcSlot = t.Find(dc, ObjectKind::DC);
+  detail::Slot* slot = t.Find(obj);
+  auto* d = dcSlot != nullptr ? static_cast<DeviceContext*>(dcSlot->payload.get()) : nullptr;
   if (d == nullptr || slot == nullptr) return {};
   HGDIOBJ previous;
   switch (slot->kind) {
@@ -289,18 +292,19 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
       return {};
   }
   if (!slot->stock) ++slot->selections;
-  detail::Unselect(previous);
+  detail::Unselect(t, previous);
   return previous;
 }
 
 BOOL DeleteObject(HGDIOBJ obj) {
-  detail::Slot* s = detail::Objects().Find(obj);
+  detail::Table& t = detail::Objects();
+  detail::Slot* s = t.Find(obj);
   if (s == nullptr) return 0;
   if (s->stock) return 1;
   // DCs and icons have their own calls (DeleteDC, DestroyIcon).
   if (s->kind == ObjectKind::DC || s->kind == ObjectKind::Icon) return 0;
   if (s->selections > 0) return 0;
-  detail::Objects().Free(obj);
+  t.Free(obj);
   return 1;
 }
 
