@@ -173,6 +173,8 @@ class Form {
   // A second press this soon, this near, is a double click.
   static constexpr std::uint64_t kDoubleClickMs = 500;
   static constexpr int kDoubleClickSlop = 2;  // pixels the second press may stray
+  // Whether a press at `b` is that near one at `a` (points anywhere in the 32-bit range).
+  static bool WithinDoubleClickSlop(gdi::POINT a, gdi::POINT b);
   void CheckToolTip(std::uint64_t now);
   std::uint64_t ToolTipDue() const;
   void AmbientChanged(const std::string& name);

@@ -20,6 +20,13 @@ gdi::POINT Local(const Control* control, gdi::POINT client) {
 
 }  // namespace
 
+bool Form::WithinDoubleClickSlop(gdi::POINT a, gdi::POINT b) {
+  const auto near = [](std::int64_t p, std::int64_t q) {
+    return std::llabs(p - q) <= kDoubleClickSlop;
+  };
+  return near(a.x, b.x) && near(a.y, b.y);
+}
+
 Control* Form::WindowedChildAt(gdi::POINT client) const {
   for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
     const Control* c = it->get();
@@ -128,8 +135,7 @@ void Form::DeliverMouse(MouseKind kind, std::int16_t button, std::int16_t shift,
       pressActive_ = true;
       secondPress_ = lastClickValid_ && lastClick_ == target && lastClickButton_ == button &&
                      now - lastClickTime_ <= kDoubleClickMs &&
-                     std::abs(client.x - lastClickPoint_.x) <= kDoubleClickSlop &&
-                     std::abs(client.y - lastClickPoint_.y) <= kDoubleClickSlop;
+                     WithinDoubleClickSlop(lastClickPoint_, client);
       SetCapture(target != nullptr && target->Windowed() ? target->hWnd() : hwnd_);
       // The focus moves before the press arrives.
       if (target != nullptr && target->CanTakeFocus()) SetFocusTo(target);

@@ -187,9 +187,9 @@ std::size_t TextBox::OffsetAtX(int x) {
   WindowImage();  // the origin of the line as it is shown now
   const auto& stops = Stops();
   std::size_t best = 0;
-  int bestDistance = INT32_MAX;
+  std::int64_t bestDistance = INT64_MAX;
   for (const gdi::CaretStop& s : stops) {
-    const int d = std::abs(textOriginX_ + s.x - x);
+    const std::int64_t d = std::llabs(std::int64_t{textOriginX_} + s.x - x);
     if (d < bestDistance) {
       bestDistance = d;
       best = s.offset;
@@ -217,8 +217,7 @@ void TextBox::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, in
     case kLeftButton: {
       // A press soon after a double click, where it was, is the third click: all the text.
       const std::uint64_t now = Application::Get().Now();
-      if (now <= tripleClickDue_ && std::abs(x - doubleClickAt_.x) <= Form::kDoubleClickSlop &&
-          std::abs(y - doubleClickAt_.y) <= Form::kDoubleClickSlop) {
+      if (now <= tripleClickDue_ && Form::WithinDoubleClickSlop(doubleClickAt_, {x, y})) {
         tripleClickDue_ = 0;
         SelectRange(0, text_.size());
         return;
