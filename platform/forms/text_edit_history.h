@@ -35,7 +35,6 @@ class TextEditHistory {
   void Clear();
 
   bool CanUndo() const { return !undo_.empty(); }
-  bool CanRedo() const { return !redo_.empty(); }
   // The step to take back (replace `inserted` at `start` by `removed`, select the before
   // selection), moved to the redo list; null when there is none.
   const TextEdit* Undo();

@@ -24,6 +24,13 @@ InputEvent WindowEvent(InputEvent::Type type, std::uint32_t form) {
   return e;
 }
 
+// A text SDL allocated (the clipboard's, the primary selection's), copied and freed.
+std::string TakeSdlText(char* text) {
+  std::string result = text != nullptr ? text : "";
+  SDL_free(text);
+  return result;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
@@ -350,10 +357,7 @@ void SdlDisplay::MessageBox(std::string_view caption, std::string_view text) {
 }
 
 std::string SdlDisplay::ClipboardText() const {
-  char* text = SDL_GetClipboardText();
-  std::string result = text != nullptr ? text : "";
-  SDL_free(text);
-  return result;
+  return TakeSdlText(SDL_GetClipboardText());
 }
 
 void SdlDisplay::SetClipboardText(std::string_view text) {
@@ -361,10 +365,7 @@ void SdlDisplay::SetClipboardText(std::string_view text) {
 }
 
 std::string SdlDisplay::PrimarySelectionText() const {
-  char* text = SDL_GetPrimarySelectionText();
-  std::string result = text != nullptr ? text : "";
-  SDL_free(text);
-  return result;
+  return TakeSdlText(SDL_GetPrimarySelectionText());
 }
 
 void SdlDisplay::SetPrimarySelectionText(std::string_view text) {
