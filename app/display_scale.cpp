@@ -52,14 +52,14 @@ std::optional<double> XftDpi(std::string_view resources) {
 
 ScaleChoice ChooseScale(std::optional<int> option,
                         const std::function<const char*(const char*)>& getenv,
-                        std::string_view xResources) {
+                        const std::function<std::string()>& readXResources) {
   if (option) return {*option, "--scale"};
   for (const char* variable : {"GDK_SCALE", "QT_SCALE_FACTOR"}) {
     const char* value = getenv(variable);
     if (value == nullptr) continue;
     if (const std::optional<int> scale = AsScale(Number(value))) return {*scale, variable};
   }
-  if (const std::optional<double> dpi = XftDpi(xResources)) {
+  if (const std::optional<double> dpi = XftDpi(readXResources())) {
     if (const std::optional<int> scale = AsScale(*dpi / 96)) return {*scale, "Xft.dpi"};
   }
   return {1, "default"};

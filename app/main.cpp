@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   // What the desktop asks for, said in the help.
   const app::ScaleChoice desktop =
-      app::ChooseScale(std::nullopt, std::getenv, display::sdl::ReadXResources());
+      app::ChooseScale(std::nullopt, std::getenv, display::sdl::ReadXResources);
   const std::string scaleHelp =
       "device pixels per logical pixel, 1 to 8; without it GDK_SCALE, QT_SCALE_FACTOR rounded or "
       "Xft.dpi / 96 rounded, else 1 (now " +

@@ -42,7 +42,7 @@ TEST(DisplayScale, TheOptionThenEachVariableThenXftDpiThenOne) {
       const auto it = c.env.find(name);
       return it != c.env.end() ? it->second.c_str() : nullptr;
     };
-    const ScaleChoice choice = ChooseScale(c.option, getenv, c.resources);
+    const ScaleChoice choice = ChooseScale(c.option, getenv, [&c] { return c.resources; });
     EXPECT_EQ(choice.scale, c.scale) << c.source << " " << c.resources;
     EXPECT_EQ(choice.source, c.source) << c.resources;
   }
