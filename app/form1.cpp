@@ -6,11 +6,11 @@
 
 #include "app/resources.h"
 #include "button/vemo_xp_button.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
+#include "platform/forms/controls/window.h"
 #include "platform/forms/error.h"
-#include "platform/forms/form_file.h"
-#include "platform/forms/picture.h"
-#include "platform/forms/window.h"
+#include "platform/forms/files/form_file.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace app {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
-#include "platform/forms/convert.h"
+#include "platform/forms/units/convert.h"
 
 namespace app {
 

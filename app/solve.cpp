@@ -10,9 +10,9 @@
 #include "app/decimal/exact_decimal.h"
 #include "app/form1.h"
 #include "app/quadratic.h"
-#include "platform/forms/application.h"
-#include "platform/forms/convert.h"
-#include "platform/forms/text_box.h"
+#include "platform/forms/application/application.h"
+#include "platform/forms/text_box/text_box.h"
+#include "platform/forms/units/convert.h"
 
 namespace app {
 namespace {

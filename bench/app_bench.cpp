@@ -13,8 +13,8 @@
 #include "app/form1.h"
 #include "app/quadratic.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/text_box.h"
+#include "platform/forms/input/keys.h"
+#include "platform/forms/text_box/text_box.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/display/headless/host.h"
 #include "platform/forms/form.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/hosting/user_control.h"
 
 namespace {
 

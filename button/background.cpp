@@ -3,8 +3,8 @@
 #include <exception>
 
 #include "button/vemo_xp_button.h"
-#include "platform/forms/control.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/control.h"
+#include "platform/forms/controls/window.h"
 
 namespace vemo {
 

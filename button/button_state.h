@@ -8,7 +8,7 @@
 #include <string>
 
 #include "button/codes.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {

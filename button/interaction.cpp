@@ -30,9 +30,9 @@
 //
 // The hover timer is started only by a button-less move and stopped only by its own tick.
 #include "button/vemo_xp_button.h"
-#include "platform/forms/application.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/window.h"
+#include "platform/forms/application/application.h"
+#include "platform/forms/controls/window.h"
+#include "platform/forms/input/keys.h"
 
 namespace vemo {
 

@@ -3,8 +3,8 @@
 #include "button/paint/caption.h"
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
-#include "platform/forms/control_registry.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/window.h"
+#include "platform/forms/hosting/control_registry.h"
 
 namespace vemo {
 

@@ -13,9 +13,9 @@
 #include "button/paint/palette.h"
 #include "button/props/image_list.h"
 #include "button/props/property_table.h"
+#include "platform/forms/application/timer.h"
 #include "platform/forms/event.h"
-#include "platform/forms/timer.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/hosting/user_control.h"
 
 namespace vemo {
 

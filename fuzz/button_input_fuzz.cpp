@@ -9,7 +9,7 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/error.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 
 namespace {
 

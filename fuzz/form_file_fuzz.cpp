@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/forms/error.h"
-#include "platform/forms/form_file.h"
+#include "platform/forms/files/form_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool registered = [] {

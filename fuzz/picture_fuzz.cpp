@@ -6,7 +6,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "platform/forms/error.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<int> livingBefore = support::LiveObjectCounts();

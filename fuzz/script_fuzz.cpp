@@ -8,7 +8,7 @@
 #include "fuzz/fuzz_input.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "button/button_type.h"
+#include "platform/forms/controls/font.h"
 #include "platform/forms/error.h"
-#include "platform/forms/font.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "tools/common/command_line.h"
 #include "tools/common/gallery_look.h"
 

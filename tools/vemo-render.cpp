@@ -17,9 +17,9 @@
 #include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
+#include "platform/forms/controls/font.h"
 #include "platform/forms/error.h"
-#include "platform/forms/font.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "tools/common/command_line.h"
 
 namespace {

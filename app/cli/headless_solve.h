@@ -7,7 +7,7 @@
 
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 
 namespace app {
 

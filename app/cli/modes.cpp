@@ -13,10 +13,10 @@
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
 #include "platform/display/sdl/sdl_display.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/file_io.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/files/file_io.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace app::cli {
 namespace {

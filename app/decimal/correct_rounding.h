@@ -4,7 +4,7 @@
 #include <mpfr.h>
 
 #include "app/decimal/exact_decimal.h"
-#include "platform/forms/convert.h"
+#include "platform/forms/units/convert.h"
 
 namespace app {
 

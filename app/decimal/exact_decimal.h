@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/forms/convert.h"
+#include "platform/forms/units/convert.h"
 
 namespace app {
 

@@ -4,7 +4,7 @@
 #include "button/paint/palette.h"
 #include "button/paint/picture.h"
 #include "button/paint/styles.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 #include "platform/gdi/utf8.h"
 
 namespace vemo {

@@ -9,7 +9,7 @@
 #include "button/button_state.h"
 #include "button/codes.h"
 #include "button/paint/palette.h"
-#include "platform/forms/font.h"
+#include "platform/forms/controls/font.h"
 
 namespace vemo {
 

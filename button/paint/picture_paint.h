@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace vemo {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/forms/property_bag.h"
+#include "platform/forms/files/property_bag.h"
 
 namespace vemo {
 

@@ -3,11 +3,11 @@
 #include <strings.h>
 #include <algorithm>
 
-#include "platform/forms/application.h"
-#include "platform/forms/control_registry.h"
+#include "platform/forms/application/application.h"
+#include "platform/forms/controls/window_table.h"
 #include "platform/forms/error.h"
-#include "platform/forms/units.h"
-#include "platform/forms/window_table.h"
+#include "platform/forms/hosting/control_registry.h"
+#include "platform/forms/units/units.h"
 
 namespace forms {
 

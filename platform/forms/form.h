@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/control.h"
+#include "platform/forms/controls/control.h"
+#include "platform/forms/controls/font.h"
+#include "platform/forms/controls/label.h"
+#include "platform/forms/controls/popup_menu.h"
+#include "platform/forms/controls/window.h"
 #include "platform/forms/event.h"
-#include "platform/forms/font.h"
-#include "platform/forms/label.h"
-#include "platform/forms/picture.h"
-#include "platform/forms/popup_menu.h"
-#include "platform/forms/property_bag.h"
-#include "platform/forms/text_box.h"
-#include "platform/forms/user_control_site.h"
-#include "platform/forms/window.h"
+#include "platform/forms/files/property_bag.h"
+#include "platform/forms/hosting/user_control_site.h"
+#include "platform/forms/pictures/picture.h"
+#include "platform/forms/text_box/text_box.h"
 
 namespace forms {
 

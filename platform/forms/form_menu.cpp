@@ -1,10 +1,10 @@
 // The popup menu of a form: while one is open it takes the mouse and the keyboard; an item is
 // chosen by a click on it or by Return or Space on the highlighted one, and the menu closes
 // before the item's action runs.
+#include "platform/forms/controls/popup_menu.h"
+#include "platform/forms/controls/window.h"
 #include "platform/forms/form.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/popup_menu.h"
-#include "platform/forms/window.h"
+#include "platform/forms/input/keys.h"
 
 namespace forms {
 

@@ -10,8 +10,8 @@
 
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/text_box.h"
+#include "platform/forms/input/keys.h"
+#include "platform/forms/text_box/text_box.h"
 
 namespace app_test {
 

@@ -10,9 +10,9 @@
 
 #include "button/vemo_xp_button.h"
 #include "calculator_fixture.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/user_control_site.h"
+#include "platform/forms/hosting/user_control_site.h"
 
 namespace app_test {
 namespace {

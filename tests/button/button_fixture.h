@@ -11,8 +11,8 @@
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/error.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/text_box.h"
+#include "platform/forms/input/keys.h"
+#include "platform/forms/text_box/text_box.h"
 
 namespace vemo::test {
 

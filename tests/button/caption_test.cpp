@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "button/paint/paint_rules.h"
-#include "platform/forms/font.h"
+#include "platform/forms/controls/font.h"
 #include "tests/button/canvas.h"
 
 namespace vemo {

@@ -1,7 +1,7 @@
 // The rows of the interaction table in button/interaction.cpp, as a host sees them.
 #include <gtest/gtest.h>
 
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "tests/button/button_fixture.h"
 
 namespace vemo {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/control_registry.h"
 #include "platform/forms/error.h"
+#include "platform/forms/hosting/control_registry.h"
 #include "tests/button/button_fixture.h"
 
 namespace vemo {

@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/forms/convert.h"
 #include "platform/forms/error.h"
+#include "platform/forms/units/convert.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/error.h"
-#include "platform/forms/file_io.h"
+#include "platform/forms/files/file_io.h"
 
 namespace {
 

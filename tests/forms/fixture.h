@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "platform/display/headless/host.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
-#include "platform/forms/user_control.h"
+#include "platform/forms/hosting/user_control.h"
 
 namespace formstest {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/forms/font.h"
+#include "platform/forms/controls/font.h"
 #include "platform/gdi/gdi.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/forms/control_registry.h"
-#include "platform/forms/form_file.h"
+#include "platform/forms/files/form_file.h"
+#include "platform/forms/hosting/control_registry.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {

@@ -1,8 +1,8 @@
 // Hosting a user control: lifecycle order, extender, ambient, surface, change notification.
 #include <functional>
-#include "platform/forms/control_registry.h"
+#include "platform/forms/controls/window.h"
 #include "platform/forms/error.h"
-#include "platform/forms/window.h"
+#include "platform/forms/hosting/control_registry.h"
 
 #include "tests/forms/fixture.h"
 

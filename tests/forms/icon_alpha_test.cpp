@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "tests/gdi/canvas.h"
 
 namespace {

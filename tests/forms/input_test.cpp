@@ -1,8 +1,8 @@
 // Input routing: focus and tab order, mouse capture and click synthesis, double clicks, keys,
 // access keys, and the form's own mouse events.
+#include "platform/forms/controls/window.h"
 #include "platform/forms/error.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/window.h"
+#include "platform/forms/input/keys.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {

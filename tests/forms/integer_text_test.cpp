@@ -1,7 +1,7 @@
 // Integers and colours as text: one strict reading for form files and the tools' options.
 #include <gtest/gtest.h>
 
-#include "platform/forms/integer_text.h"
+#include "platform/forms/units/integer_text.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/forms/error.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 #include "tests/support/pictures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/error.h"
-#include "platform/forms/property_bag.h"
+#include "platform/forms/files/property_bag.h"
 
 namespace {
 

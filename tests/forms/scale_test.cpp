@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "platform/forms/picture.h"
-#include "platform/forms/window.h"
+#include "platform/forms/controls/window.h"
+#include "platform/forms/pictures/picture.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {

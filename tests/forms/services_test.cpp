@@ -1,6 +1,6 @@
 // Timers on the virtual clock, modal message boxes, and errors that escape handlers.
+#include "platform/forms/application/timer.h"
 #include "platform/forms/error.h"
-#include "platform/forms/timer.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {

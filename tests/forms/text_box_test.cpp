@@ -2,7 +2,7 @@
 // what a desktop text entry adds: undo, words, double and triple clicks, the primary selection
 // and the context menu.
 #include "platform/display/headless/script.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {

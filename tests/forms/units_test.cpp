@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/forms/control.h"
+#include "platform/forms/controls/control.h"
 #include "platform/forms/form.h"
-#include "platform/forms/units.h"
+#include "platform/forms/units/units.h"
 
 namespace formstest {
 namespace {

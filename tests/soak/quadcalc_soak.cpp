@@ -21,7 +21,7 @@
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "tests/support/pictures.h"
 

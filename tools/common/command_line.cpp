@@ -8,7 +8,7 @@
 #include <iostream>
 
 #include "platform/forms/error.h"
-#include "platform/forms/integer_text.h"
+#include "platform/forms/units/integer_text.h"
 
 namespace tools {
 

@@ -11,7 +11,7 @@
 #include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
-#include "platform/forms/font.h"
+#include "platform/forms/controls/font.h"
 
 namespace tools::gallery {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/keys.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/input/keys.h"
+#include "platform/forms/pictures/picture.h"
 #include "platform/gdi/utf8.h"
 
 namespace display::headless {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms/display.h"
+#include "platform/forms/application/display.h"
 #include "platform/forms/form.h"
 
 namespace display::headless {

@@ -6,9 +6,9 @@
 
 #include <streambuf>
 
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 #include "platform/gdi/coords.h"
 
 namespace display::headless {

@@ -5,7 +5,7 @@
 #include <charconv>
 
 #include "platform/display/headless/script.h"
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 
 namespace display::headless {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/forms/keys.h"
+#include "platform/forms/input/keys.h"
 
 namespace display::sdl {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/forms/display.h"
+#include "platform/forms/application/display.h"
 
 namespace display::sdl {
 

@@ -1,0 +1,103 @@
+#include "platform/forms/controls/control.h"
+
+#include "platform/forms/error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/units/units.h"
+#include "platform/gdi/coords.h"
+
+namespace forms {
+
+Control::Control(std::string name) : name_(std::move(name)) {}
+
+Control::~Control() = default;
+
+void Control::Move(float left, float top, float width, float height) {
+  const gdi::RECT before = PixelRect();
+  left_ = left;
+  top_ = top;
+  width_ = width < 0 ? 0 : width;
+  height_ = height < 0 ? 0 : height;
+  pixelRect_ = gdi::RECT{TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(left_ + width_),
+                         TwipsToPixels(top_ + height_)};
+  const gdi::RECT after = pixelRect_;
+  Invalidate();
+  using gdi::SubtractSaturated;
+  OnMoved(
+      SubtractSaturated(before.right, before.left) != SubtractSaturated(after.right, after.left) ||
+      SubtractSaturated(before.bottom, before.top) != SubtractSaturated(after.bottom, after.top));
+}
+
+void Control::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  // Keys must not stay with a control that no longer takes them.
+  if (!enabled && HasFocus()) form_->SetFocusTo(nullptr);
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetVisible(bool visible) {
+  visible_ = visible;
+  if (!visible && HasFocus()) form_->SetFocusTo(nullptr);
+  if (form_ != nullptr) form_->InvalidateBackground();
+  OnStateChanged();
+}
+
+FontPtr Control::Font() const {
+  if (font_) return font_;
+  if (form_ != nullptr) return form_->Font();
+  // Kept to the end of the process: it must outlive every control, and the raster layer's tables.
+  static const FontPtr* fallback = new FontPtr(Font::Create());
+  return *fallback;
+}
+
+void Control::SetFont(FontPtr font) {
+  if (!font) return;
+  font_ = std::move(font);
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetForeColor(std::uint32_t color) {
+  foreColor_ = color;
+  Invalidate();
+  OnStateChanged();
+}
+
+void Control::SetBackColor(std::uint32_t color) {
+  backColor_ = color;
+  Invalidate();
+  OnStateChanged();
+}
+
+bool Control::HasFocus() const {
+  return form_ != nullptr && form_->ActiveControl() == this;
+}
+
+void Control::SetFocus() {
+  if (form_ == nullptr || !CanTakeFocus()) throw RuntimeError(kErrInvalidCall, name_);
+  form_->SetFocusTo(this);
+}
+
+void Control::Invalidate() {
+  if (form_ == nullptr) return;
+  if (Windowed()) {
+    form_->Invalidate();
+  } else {
+    form_->InvalidateBackground();
+  }
+}
+
+void Control::HandleMouseDown(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleMouseMove(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleMouseUp(std::int16_t, std::int16_t, int, int) {}
+void Control::HandleKeyDown(std::int16_t, std::int16_t) {}
+void Control::HandleKeyUp(std::int16_t, std::int16_t) {}
+void Control::HandleKeyPress(std::int16_t) {}
+
+bool Control::HitTest(int x, int y) const {
+  const gdi::RECT r = PixelRect();
+  return x >= 0 && y >= 0 && x < gdi::SubtractSaturated(r.right, r.left) &&
+         y < gdi::SubtractSaturated(r.bottom, r.top);
+}
+
+}  // namespace forms

@@ -1,0 +1,120 @@
+// A single-line text box: editing with caret and selection, a sunken border, a tooltip.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/forms/controls/control.h"
+#include "platform/forms/controls/label.h"
+#include "platform/forms/event.h"
+#include "platform/forms/text_box/text_edit_history.h"
+
+namespace forms {
+
+class TextBox : public Control {
+ public:
+  explicit TextBox(std::string name);
+  ~TextBox() override;
+
+  const std::string& Text() const { return text_; }
+  // Replaces the text; the caret goes to the end. Raises Change when it differs.
+  void SetText(std::string text);
+  Alignment GetAlignment() const { return alignment_; }
+  void SetAlignment(Alignment alignment);
+  bool RightToLeft() const { return rtl_; }
+  void SetRightToLeft(bool rtl);
+  // Locked: selectable and focusable, not editable.
+  bool Locked() const { return locked_; }
+  void SetLocked(bool locked) { locked_ = locked; }
+  // 0: no limit; otherwise the most characters (code points) the box takes from the keyboard.
+  std::size_t MaxLength() const { return maxLength_; }
+  void SetMaxLength(std::size_t length) { maxLength_ = length; }
+
+  // Selection in bytes of the UTF-8 text: the caret is SelStart + SelLength's far end.
+  std::size_t SelStart() const;
+  std::size_t SelLength() const;
+  std::string SelText() const;
+  void SetSelection(std::size_t anchor, std::size_t caret);
+
+  // Raised after every change of the text.
+  Event<> Change;
+
+  bool CanTakeFocus() const override;
+  HWND hWnd() const override { return hwnd_; }
+  std::string ScriptText() const override { return text_; }
+  bool Windowed() const override { return true; }
+  bool TakesCharacters() const override { return true; }
+
+  void HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) override;
+  void HandleMouseMove(std::int16_t buttons, std::int16_t shift, int x, int y) override;
+  void HandleMouseUp(std::int16_t button, std::int16_t shift, int x, int y) override;
+  // A double click selects the word at the caret; a third click soon after selects all.
+  void HandleDblClick() override;
+  void HandleKeyDown(std::int16_t key, std::int16_t shift) override;
+  void HandleText(std::string_view text) override;
+  void HandleGotFocus() override;
+  void HandleLostFocus() override;
+  void Paint(gdi::HDC dc) override;
+  gdi::PixelSurface WindowImage() override;
+
+ protected:
+  void OnMoved(bool resized) override;
+  void OnStateChanged() override;
+
+ private:
+  // Replaces the selection with `insert` (cut to MaxLength) and records it for undo.
+  void Edit(std::string_view insert, EditKind kind = EditKind::Other);
+  // Replaces [start, end) of the text; the caret goes after what came in.
+  void Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind);
+  void MoveCaret(std::size_t to, bool extend);
+  // Selects from `anchor` to `caret` as the user asked: offered as the primary selection.
+  void SelectRange(std::size_t anchor, std::size_t caret);
+  void OfferSelection();
+  void MoveByWord(bool forward, bool extend);
+  // Deletes the selection, or from the caret to `offset`.
+  void DeleteTo(std::size_t offset, EditKind kind);
+  void Undo();
+  void Redo();
+  void Copy();
+  void Cut();
+  void Paste();
+  // Under the caret, in the form's client pixels: where the keyboard opens the context menu.
+  gdi::POINT CaretPoint();
+  void OpenContextMenu(gdi::POINT client);
+  std::size_t OffsetAtX(int x);
+  // The laid-out part of the text: all of it, or for a very long text a window around the
+  // caret (a line wider than any screen needs no more, and layout grows with its length).
+  std::pair<std::size_t, std::size_t> LayoutWindow() const;
+  const std::vector<gdi::CaretStop>& Stops();
+  std::size_t Neighbour(std::size_t offset, bool forward);
+  void TextChanged();
+  void Rerender();
+
+  std::string text_;
+  Alignment alignment_ = Alignment::Left;
+  bool rtl_ = false;
+  bool locked_ = false;
+  std::size_t maxLength_ = 0;
+  std::size_t anchor_ = 0;
+  std::size_t caret_ = 0;
+  bool dragging_ = false;
+  TextEditHistory history_;
+  gdi::POINT pressAt_;                // where the last left press was, box pixels
+  gdi::POINT doubleClickAt_;          // where the last double click was
+  std::uint64_t tripleClickDue_ = 0;  // a press until then, at the double click, is a third click
+  int scroll_ = 0;                    // pixels of text scrolled out at the start side
+  HWND hwnd_;
+  std::vector<gdi::CaretStop> stops_;
+  bool stopsValid_ = false;
+  std::size_t windowStart_ = 0, windowEnd_ = 0;
+  int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
+  std::vector<std::uint32_t> image_;
+  std::int32_t imageW_ = 0, imageH_ = 0;  // logical pixels
+  std::int32_t imageScale_ = 1;
+  gdi::HDC dc_;
+  bool renderDue_ = true;
+};
+
+}  // namespace forms

@@ -1,0 +1,72 @@
+#include "platform/forms/text_box/text_edit_history.h"
+
+namespace forms {
+
+bool TextEditHistory::Joins(const Step& last, const TextEdit& edit, EditKind kind) const {
+  if (!open_ || kind != last.kind || edit.anchorBefore != last.edit.caretAfter ||
+      edit.caretBefore != last.edit.caretAfter) {
+    return false;
+  }
+  const TextEdit& l = last.edit;
+  switch (kind) {
+    case EditKind::Typing:
+      return edit.removed.empty() && edit.start == l.start + l.inserted.size();
+    case EditKind::Backspace:
+      return edit.inserted.empty() && l.inserted.empty() &&
+             edit.start + edit.removed.size() == l.start;
+    case EditKind::Delete:
+      return edit.inserted.empty() && l.inserted.empty() && edit.start == l.start;
+    case EditKind::Other:
+      return false;
+  }
+  return false;
+}
+
+void TextEditHistory::Record(TextEdit edit, EditKind kind, bool startsWord) {
+  redo_.clear();
+  if (!undo_.empty() && !startsWord && Joins(undo_.back(), edit, kind)) {
+    TextEdit& last = undo_.back().edit;
+    switch (kind) {
+      case EditKind::Typing:
+        last.inserted += edit.inserted;
+        break;
+      case EditKind::Backspace:
+        last.start = edit.start;
+        last.removed = edit.removed + last.removed;
+        break;
+      default:
+        last.removed += edit.removed;
+        break;
+    }
+    last.anchorAfter = edit.anchorAfter;
+    last.caretAfter = edit.caretAfter;
+  } else {
+    if (undo_.size() == kMaxSteps) undo_.erase(undo_.begin());
+    undo_.push_back({std::move(edit), kind});
+  }
+  open_ = kind != EditKind::Other;
+}
+
+void TextEditHistory::Clear() {
+  undo_.clear();
+  redo_.clear();
+  open_ = false;
+}
+
+const TextEdit* TextEditHistory::Undo() {
+  open_ = false;
+  if (undo_.empty()) return nullptr;
+  redo_.push_back(std::move(undo_.back()));
+  undo_.pop_back();
+  return &redo_.back().edit;
+}
+
+const TextEdit* TextEditHistory::Redo() {
+  open_ = false;
+  if (redo_.empty()) return nullptr;
+  undo_.push_back(std::move(redo_.back()));
+  redo_.pop_back();
+  return &undo_.back().edit;
+}
+
+}  // namespace forms
