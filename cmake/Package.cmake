@@ -5,9 +5,11 @@ set(CPACK_PACKAGE_NAME quadcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "quadcalc developers")
 set(CPACK_PACKAGE_CONTACT "quadcalc developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "quadratic equation calculator with a Persian interface")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Type the coefficients A, B and C of (A)x^2+(B)x+(C) = 0 and solve: the window shows the
+# Each package's description starts with its own summary line (so no CPACK_PACKAGE_DESCRIPTION_SUMMARY,
+# which CPack would put before both).
+set(CPACK_DEBIAN_QUADCALC_DESCRIPTION
+    "quadratic equation calculator with a Persian interface
+Type the coefficients A, B and C of (A)x^2+(B)x+(C) = 0 and solve: the window shows the
 discriminant, its square root and the two real roots, or says that there is no real root.
 The interface is Persian and reads from right to left. quadcalc also solves and runs scripts
 headless. vemo-render and vemo-gallery draw the calculator's button control in any look.")
@@ -19,4 +21,22 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Tahoma with its Persian letters comes from fonts-wine; DejaVu Sans stands in for Verdana.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+
+# Two packages from one build: quadcalc (the programs) and libvemo-dev (the kit, cmake/Kit.cmake).
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL quadcalc dev)
+set(CPACK_DEBIAN_QUADCALC_PACKAGE_NAME quadcalc)
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvemo-dev)
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_DEBIAN_DEV_DESCRIPTION
+    "VemoXPButton control and its form runtime for C++ programs
+The owner-drawn push button of quadcalc, with its form runtime, raster layer and displays (a
+window through SDL2, or headless), as static C++20 libraries with their headers, a CMake package
+(find_package(vemo CONFIG), target vemo::vemo) and a pkg-config file (vemo).")
+# The libraries are static: a host links what they link, and draws with the same fonts.
+set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
+set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
+    "libsdl2-dev, libsdl2-image-dev, libx11-dev, libraqm-dev, libfreetype-dev, libharfbuzz-dev, \
+libfribidi-dev, libfontconfig-dev, libfmt-dev, nlohmann-json3-dev, pkg-config, fonts-wine, \
+fonts-dejavu-core")
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installing: `cmake --install` into a temporary prefix puts every file in place and nothing
-# else; the desktop entry and the metainfo pass their validators; the icons have their sizes;
-# the man page formats without a warning. `cpack -G DEB` packs the same files under /usr and
-# declares what they need at run time.
+# Installing: `cmake --install` of the calculator into a temporary prefix puts every file in
+# place and nothing else; the desktop entry and the metainfo pass their validators; the icons
+# have their sizes; the man page formats without a warning. `cpack -G DEB` packs the same files
+# under /usr and declares what they need at run time, and packs the development kit (kit.sh
+# checks what it holds) as libvemo-dev.
 set -euo pipefail
 bin=$(cd "${1:?usage: install.sh BIN_DIR}" && pwd)
 build=$(dirname "$bin")
@@ -34,7 +35,7 @@ expected=(
 sorted_expected=$(printf '%s\n' "${expected[@]}" | sort)
 
 prefix="$tmp/prefix"
-cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1 || {
+cmake --install "$build" --prefix "$prefix" --component quadcalc >"$tmp/install.log" 2>&1 || {
   cat "$tmp/install.log"
   fail "cmake --install failed"
 }
@@ -74,7 +75,7 @@ for section in OPTIONS BOXES "SCRIPT LANGUAGE" "EXIT STATUS"; do
 done
 grep -q "Text2.*A" "$tmp/quadcalc.1" || fail "the man page does not name the A box"
 
-# The Debian package: the same files under /usr, the libraries and fonts as dependencies.
+# The Debian packages: the same files under /usr, the libraries and fonts as dependencies.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log"
   fail "cpack failed"
@@ -92,5 +93,25 @@ else
   done
 fi
 
-[ "$failures" -eq 0 ] && echo "install: every file in place, validators pass, the package holds the same files"
+kit_prefix="$tmp/kit"
+cmake --install "$build" --prefix "$kit_prefix" --component dev >"$tmp/kit.log" 2>&1 || {
+  cat "$tmp/kit.log"
+  fail "cmake --install --component dev failed"
+}
+kit_files=$(cd "$kit_prefix" && find . -type f | sed 's|^\./||' | sort)
+dev=$(find "$tmp/deb" -maxdepth 1 -name 'libvemo-dev_*.deb' | head -n1)
+if [ -z "$dev" ]; then
+  fail "cpack made no libvemo-dev_*.deb"
+else
+  packed=$(dpkg-deb -c "$dev" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
+  [ "$packed" = "$kit_files" ] ||
+    fail "libvemo-dev's files differ from the kit's:$(diff <(echo "$kit_files") <(echo "$packed") | sed 's/^/\n  /')"
+  depends=$(dpkg-deb -f "$dev" Depends)
+  for needed in libsdl2-dev libsdl2-image-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
+    [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
+  done
+  [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "libvemo-dev is not in section libdevel"
+fi
+
+[ "$failures" -eq 0 ] && echo "install: every file in place, validators pass, the packages hold the same files"
 exit $((failures > 0))

@@ -1,0 +1,90 @@
+# The development kit: what `cmake --install` puts in place for programs that host the control
+# (the "dev" component, packed as libvemo-dev). Static libraries: the interface is C++ with
+# inline members, std types and no ABI promise, so a host links the version it was built against,
+# the linker keeps only what the host uses, and no shared library's version has to follow every
+# change of a header.
+include(CMakePackageConfigHelpers)
+
+# What a host includes, spelt as in the tree, and the headers those include.
+set(vemo_public_headers
+  button/button_state.h
+  button/button_type.h
+  button/codes.h
+  button/paint/palette.h
+  button/props/image_list.h
+  button/props/property_table.h
+  button/vemo_xp_button.h
+  platform/display/headless/headless_display.h
+  platform/display/sdl/sdl_display.h
+  platform/forms/application.h
+  platform/forms/control.h
+  platform/forms/control_registry.h
+  platform/forms/display.h
+  platform/forms/error.h
+  platform/forms/event.h
+  platform/forms/font.h
+  platform/forms/form.h
+  platform/forms/form_file.h
+  platform/forms/label.h
+  platform/forms/picture.h
+  platform/forms/popup_menu.h
+  platform/forms/property_bag.h
+  platform/forms/text_box.h
+  platform/forms/text_edit_history.h
+  platform/forms/timer.h
+  platform/forms/units.h
+  platform/forms/user_control.h
+  platform/forms/user_control_site.h
+  platform/forms/window.h
+  platform/gdi/gdi.h)
+set(vemo_kit_libraries vemo_gdi vemo_forms vemo_button vemo_display_headless vemo_display_sdl)
+# The pkg-config modules the libraries link (PREFIX=module, as the top CMakeLists finds them).
+set(vemo_kit_pkg_modules SDL2=sdl2 SDL2_IMAGE=SDL2_image RAQM=raqm FREETYPE=freetype2
+    HARFBUZZ=harfbuzz FRIBIDI=fribidi FONTCONFIG=fontconfig X11=x11)
+
+set(vemo_kit_include ${CMAKE_INSTALL_INCLUDEDIR}/vemo)
+set(vemo_kit_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/vemo)
+foreach(header ${vemo_public_headers})
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${header} DESTINATION ${vemo_kit_include}/${folder} COMPONENT dev)
+endforeach()
+
+# vemo::vemo is the whole kit: the control, the form runtime and both displays.
+add_library(vemo INTERFACE)
+target_link_libraries(vemo INTERFACE vemo_button vemo_display_headless vemo_display_sdl)
+foreach(library ${vemo_kit_libraries})
+  string(REPLACE "vemo_" "" short ${library})
+  set_target_properties(${library} PROPERTIES EXPORT_NAME ${short})
+  target_include_directories(${library} INTERFACE $<INSTALL_INTERFACE:${vemo_kit_include}>)
+  target_compile_features(${library} INTERFACE cxx_std_20)
+endforeach()
+install(TARGETS ${vemo_kit_libraries} vemo EXPORT vemoTargets
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+install(EXPORT vemoTargets NAMESPACE vemo:: DESTINATION ${vemo_kit_cmake} COMPONENT dev)
+
+set(VEMO_KIT_PKG_MODULES ${vemo_kit_pkg_modules})
+configure_package_config_file(cmake/kit/vemoConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/kit/vemoConfig.cmake INSTALL_DESTINATION ${vemo_kit_cmake})
+# No ABI promise before 1.0: a host asks for the minor version it was written against.
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/kit/vemoConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemoConfig.cmake
+        ${CMAKE_CURRENT_BINARY_DIR}/kit/vemoConfigVersion.cmake
+        DESTINATION ${vemo_kit_cmake} COMPONENT dev)
+
+# vemo.pc finds its prefix from where it lies, so the kit works in any prefix it is copied to.
+set(pc_folder ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH VEMO_PC_PREFIX /root/${pc_folder} /root)
+string(REGEX REPLACE "/$" "" VEMO_PC_PREFIX ${VEMO_PC_PREFIX})
+set(VEMO_PC_REQUIRES "")
+foreach(pair ${vemo_kit_pkg_modules})
+  string(REGEX REPLACE "^[^=]*=" "" module ${pair})
+  string(APPEND VEMO_PC_REQUIRES " ${module}")
+endforeach()
+string(APPEND VEMO_PC_REQUIRES " fmt")
+set(VEMO_PC_LIBS "")
+foreach(library vemo_display_sdl vemo_display_headless vemo_button vemo_forms vemo_gdi)
+  string(APPEND VEMO_PC_LIBS " -l${library}")
+endforeach()
+configure_file(cmake/kit/vemo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc DESTINATION ${pc_folder} COMPONENT dev)
