@@ -16,26 +16,26 @@ set(vemo_public_headers
   button/vemo_xp_button.h
   platform/display/headless/headless_display.h
   platform/display/sdl/sdl_display.h
-  platform/forms/application.h
-  platform/forms/control.h
-  platform/forms/control_registry.h
-  platform/forms/display.h
+  platform/forms/application/application.h
+  platform/forms/application/display.h
+  platform/forms/application/timer.h
+  platform/forms/controls/control.h
+  platform/forms/controls/font.h
+  platform/forms/controls/label.h
+  platform/forms/controls/popup_menu.h
+  platform/forms/controls/window.h
   platform/forms/error.h
   platform/forms/event.h
-  platform/forms/font.h
+  platform/forms/files/form_file.h
+  platform/forms/files/property_bag.h
   platform/forms/form.h
-  platform/forms/form_file.h
-  platform/forms/label.h
-  platform/forms/picture.h
-  platform/forms/popup_menu.h
-  platform/forms/property_bag.h
-  platform/forms/text_box.h
-  platform/forms/text_edit_history.h
-  platform/forms/timer.h
-  platform/forms/units.h
-  platform/forms/user_control.h
-  platform/forms/user_control_site.h
-  platform/forms/window.h
+  platform/forms/hosting/control_registry.h
+  platform/forms/hosting/user_control.h
+  platform/forms/hosting/user_control_site.h
+  platform/forms/pictures/picture.h
+  platform/forms/text_box/text_box.h
+  platform/forms/text_box/text_edit_history.h
+  platform/forms/units/units.h
   platform/gdi/gdi.h)
 set(vemo_kit_libraries vemo_gdi vemo_forms vemo_button vemo_display_headless vemo_display_sdl)
 # The pkg-config modules the libraries link (PREFIX=module, as the top CMakeLists finds them).

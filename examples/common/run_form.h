@@ -10,9 +10,9 @@
 
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/sdl/sdl_display.h"
-#include "platform/forms/application.h"
+#include "platform/forms/application/application.h"
 #include "platform/forms/form.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace example {
 

@@ -10,7 +10,7 @@
 #include "common/run_form.h"
 #include "platform/forms/error.h"
 #include "platform/forms/form.h"
-#include "platform/forms/picture.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace {
 

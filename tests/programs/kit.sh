@@ -27,8 +27,8 @@ cmake --install "$build" --prefix "$prefix" --component dev >"$tmp/install.log" 
   fail "cmake --install --component dev failed"
 }
 # Only what hosts need is public: these, and the headers they include, and nothing else.
-entries=(button/vemo_xp_button.h button/button_type.h platform/forms/application.h
-  platform/forms/form.h platform/forms/form_file.h platform/forms/control_registry.h
+entries=(button/vemo_xp_button.h button/button_type.h platform/forms/application/application.h
+  platform/forms/form.h platform/forms/files/form_file.h platform/forms/hosting/control_registry.h
   platform/forms/error.h platform/display/headless/headless_display.h
   platform/display/sdl/sdl_display.h platform/gdi/gdi.h)
 include="$prefix/include/vemo"
