@@ -166,6 +166,7 @@ void Discriminant::Approximate(mpfr_ptr out) const {
 ShownRoots SolveRoots(const ExactDecimal& a, const ExactDecimal& b, const ExactDecimal& c,
                       const Discriminant& delta) {
   assert(a.Sign() != 0 && delta.Sign() >= 0);
+  const KeptPowersOfTen kept;  // A, B, C and √delta give the powers of the three units
   const Ingredients ingredients(a, b, c, delta);
   return {RoundToShownDigits(SquareRoot(ingredients, delta)),
           RoundToShownDigits(Root(-1, ingredients, a, b, delta)),

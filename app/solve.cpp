@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/decimal/binary_float.h"
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
 #include "app/form1.h"
@@ -80,6 +81,7 @@ void Form1::Solve() {
     return;
   }
 
+  const KeptPowersOfTen kept;  // for delta and the roots alike
   const Discriminant delta(a, b, c);
   text8.SetText(forms::DecimalText(RoundToShownDigits(delta)));
   // Rounding keeps the sign, and only an exact 0 is written as 0.

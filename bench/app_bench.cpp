@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/cli/headless_solve.h"
+#include "app/decimal/binary_float.h"
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
 #include "app/form1.h"
@@ -91,6 +92,7 @@ constexpr Equation kEquations[] = {
 void SolveExact(benchmark::State& state, const Equation& e) {
   std::string shown;
   for (auto _ : state) {
+    const app::KeptPowersOfTen kept;  // as the form's solve keeps them
     const app::ExactDecimal a = app::ExactDecimal::FromText(e.a).value();
     const app::ExactDecimal b = app::ExactDecimal::FromText(e.b).value();
     const app::ExactDecimal c = app::ExactDecimal::FromText(e.c).value();
@@ -103,7 +105,8 @@ void SolveExact(benchmark::State& state, const Equation& e) {
     }
     benchmark::DoNotOptimize(shown.data());
   }
-  state.SetLabel("goal: 20 us");
+  state.SetLabel(std::string("goal: ") +
+                 (std::string_view(e.name) == "EdgeOfTheRange" ? "10" : "20") + " us");
 }
 
 const bool kSolveExactRegistered = [] {

@@ -35,14 +35,35 @@ void AddOne(std::string& digits) {
 // 10^(exponent − 2). Below the smallest n (10^14) the next digit counts too, so the lower point
 // is 100n − 5 there.
 struct Proposal {
-  explicit Proposal(mpfr_prec_t precision) : unit(precision) {}
+  explicit Proposal(mpfr_prec_t precision) : unitDown(precision), unitUp(precision) {}
   bool negative = false;
   std::string digits;
   std::int64_t exponent = 0;
   mpz_class below, above;
-  BinaryFloat unit;  // 10^(exponent − 2), to nearest
-  int unitSide = 0;  // MPFR's ternary value for it
+  BinaryFloat unitDown, unitUp;  // enclose the unit 10^(exponent − 2)
 };
+
+// The exponent of the leading decimal digit of x > 0, from its binary exponent and the double
+// nearest its significand: right but within a few parts in 10^15 of a power of ten.
+std::int64_t LeadingExponentEstimate(mpfr_srcptr x) {
+  constexpr double kLog10Of2 = 0.30102999566398119521;
+  // x = m × 2^e with m in [1/2, 1), so log10(x) lies in [(e − 1) log10(2), e log10(2)): most
+  // often both ends give the same digit.
+  const double top = static_cast<double>(mpfr_get_exp(x)) * kLog10Of2;
+  const double lead = std::floor(top);
+  if (std::floor(top - kLog10Of2) == lead) return static_cast<std::int64_t>(lead);
+  long binaryExponent = 0;
+  const double significand = mpfr_get_d_2exp(&binaryExponent, x, MPFR_RNDN);
+  return static_cast<std::int64_t>(
+      std::floor(static_cast<double>(binaryExponent) * kLog10Of2 + std::log10(significand)));
+}
+
+// Whether n = `scaled`, which rounds to the smallest n, lies below it by more than 0.04 (so
+// scaled × 25 below 25 × smallest − 1). Overwrites `scaled`.
+bool BelowSmallestMargin(mpfr_ptr scaled, const mpz_class& smallest) {
+  mpfr_mul_ui(scaled, scaled, 25, MPFR_RNDN);
+  return mpfr_cmp_z(scaled, mpz_class(25 * smallest - 1).get_mpz_t()) < 0;
+}
 
 // The digits of the approximation rounded to kShownDigits; only a proposal, so the roundings on
 // the way need not be exact.
@@ -51,24 +72,26 @@ void Propose(mpfr_srcptr approximation, Proposal& p) {
   BinaryFloat magnitude(precision), scaled(precision);
   mpfr_abs(magnitude, approximation, MPFR_RNDN);
   p.negative = mpfr_signbit(approximation) != 0;
-  // The decimal exponent of the leading digit, estimated from the binary one.
-  auto lead = static_cast<std::int64_t>(
-      std::floor(static_cast<double>(mpfr_get_exp(magnitude) - 1) * std::log10(2.0)));
+  p.exponent = LeadingExponentEstimate(magnitude) - (kShownDigits - 1);
+  PowerOfTenBounds(p.unitDown, p.unitUp, p.exponent - 2);
   mpz_class smallest, n;
   mpz_ui_pow_ui(smallest.get_mpz_t(), 10, kShownDigits - 1);
+  bool fromBelow = false;
   for (;;) {
-    p.exponent = lead - (kShownDigits - 1);
-    p.unitSide = PowerOfTen(p.unit, p.exponent - 2, MPFR_RNDN);
-    mpfr_div(scaled, magnitude, p.unit, MPFR_RNDN);
+    mpfr_div(scaled, magnitude, p.unitDown, MPFR_RNDN);
     mpfr_div_ui(scaled, scaled, 100, MPFR_RNDN);
     mpfr_get_z(n.get_mpz_t(), scaled, MPFR_RNDN);
-    if (n < smallest) {
-      --lead;
-    } else if (n >= 10 * smallest) {
-      ++lead;
-    } else {
-      break;
-    }
+    // The smallest n stands for what rounds to 15 nines one place lower only from 10^14 − 0.05
+    // on; reached from above, anything clearly below is taken one place lower. The margin
+    // dwarfs the roundings of `scaled`.
+    const bool belowTheSmallest =
+        n < smallest || (n == smallest && !fromBelow && BelowSmallestMargin(scaled, smallest));
+    const int step = belowTheSmallest ? -1 : n >= 10 * smallest ? 1 : 0;
+    if (step == 0) break;
+    // A wrong estimate is off by one place: the unit moves by ten, derived from the last.
+    fromBelow = step > 0;
+    p.exponent += step;
+    ShiftPowerOfTenBounds(p.unitDown, p.unitUp, step);
   }
   p.digits = n.get_str();
   p.below = 100 * n - (n == smallest ? 5 : 50);
@@ -83,15 +106,10 @@ bool ClearOfHalfwayPoints(mpfr_srcptr approximation, const Proposal& p) {
   mpfr_mul_2si(slack, magnitude, 2 - precision, MPFR_RNDN);
   mpfr_sub(low, magnitude, slack, MPFR_RNDD);
   mpfr_add(high, magnitude, slack, MPFR_RNDU);
-  // The nearest unit and its neighbour on the other side of the exact power enclose it.
-  BinaryFloat unitDown(precision), unitUp(precision);
-  mpfr_set(unitDown, p.unit, MPFR_RNDN);
-  mpfr_set(unitUp, p.unit, MPFR_RNDN);
-  if (p.unitSide > 0) mpfr_nextbelow(unitDown);
-  if (p.unitSide < 0) mpfr_nextabove(unitUp);
+  // The halfway points' bounds, from the bounds of the unit on the side that keeps them outside.
   BinaryFloat below(precision), above(precision);
-  mpfr_mul_z(below, unitUp, p.below.get_mpz_t(), MPFR_RNDU);
-  mpfr_mul_z(above, unitDown, p.above.get_mpz_t(), MPFR_RNDD);
+  mpfr_mul_z(below, p.unitUp, p.below.get_mpz_t(), MPFR_RNDU);
+  mpfr_mul_z(above, p.unitDown, p.above.get_mpz_t(), MPFR_RNDD);
   return mpfr_greater_p(low, below) && mpfr_less_p(high, above);
 }
 

@@ -1,7 +1,11 @@
 #include "app/decimal/correct_rounding.h"
 
+#include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/decimal/binary_float.h"
@@ -33,10 +37,77 @@ TEST(CorrectRounding, FifteenDigitsHalfAwayFromZero) {
       {"0.4", "0.4"},
       {"4e-400", "4E-400"},
       {"-0.0", "0"},
+      // Beyond 10^±19 the units' bounds come from kept powers when a solve keeps them.
+      {"1.000000000000005e19998", "1.00000000000001E+19998"},
+      {"1.0000000000000049999999999e-9999", "1E-9999"},
+      {"9999999999999994.999e300", "9.99999999999999E+315"},
+      {"-9.999999999999995e-500", "-1E-499"},
   };
-  for (const auto& c : cases) {
-    const app::ExactDecimal x = Exact(c.exact);
-    EXPECT_EQ(Shown(app::RoundToShownDigits(app::ExactNumber(x))), c.shown) << c.exact;
+  for (const bool kept : {false, true}) {
+    std::optional<app::KeptPowersOfTen> powers;
+    if (kept) powers.emplace();
+    for (const auto& c : cases) {
+      const app::ExactDecimal x = Exact(c.exact);
+      EXPECT_EQ(Shown(app::RoundToShownDigits(app::ExactNumber(x))), c.shown)
+          << c.exact << (kept ? " with kept powers" : "");
+    }
+  }
+}
+
+// The sign of x − 10^exponent, exactly.
+int CompareWithPowerOfTen(mpfr_srcptr x, std::int64_t exponent) {
+  mpz_class m, power;
+  const mpfr_exp_t e = mpfr_get_z_2exp(m.get_mpz_t(), x);
+  mpz_ui_pow_ui(power.get_mpz_t(), 10, static_cast<unsigned long>(std::abs(exponent)));
+  // m × 2^e against 10^exponent, both sides made integers.
+  mpz_class left = exponent < 0 ? mpz_class(m * power) : m;
+  mpz_class right = exponent < 0 ? mpz_class(1) : power;
+  if (e >= 0) {
+    mpz_mul_2exp(left.get_mpz_t(), left.get_mpz_t(), static_cast<mp_bitcnt_t>(e));
+  } else {
+    mpz_mul_2exp(right.get_mpz_t(), right.get_mpz_t(), static_cast<mp_bitcnt_t>(-e));
+  }
+  return cmp(left, right);
+}
+
+// The rounding's proof rests on these bounds, derived or not.
+TEST(CorrectRounding, PowerOfTenBoundsEncloseTheExactPower) {
+  const std::int64_t exponents[] = {-10015, -400, -25, -20, -19, -1, 0, 5, 19, 20, 25, 300, 19982};
+  const mpfr_prec_t precisions[] = {53, 64, 72, 200};
+  // Kept beside nothing, then beside powers at other places and precisions to derive from.
+  const struct {
+    std::int64_t offset;
+    mpfr_prec_t precision;
+  } keptNeighbours[] = {{0, 0}, {0, 64}, {19, 64}, {-19, 200}, {7, 53}, {-3, 72}};
+  for (const auto& neighbour : keptNeighbours) {
+    for (const std::int64_t exponent : exponents) {
+      app::KeptPowersOfTen kept;
+      if (neighbour.precision != 0) {
+        app::BinaryFloat near(neighbour.precision);
+        app::PowerOfTen(near, exponent + neighbour.offset, MPFR_RNDN);
+      }
+      for (const mpfr_prec_t precision : precisions) {
+        app::BinaryFloat down(precision), up(precision);
+        app::PowerOfTenBounds(down, up, exponent);
+        const std::string what = "10^" + std::to_string(exponent) + " at " +
+                                 std::to_string(precision) + " bits, kept 10^" +
+                                 std::to_string(exponent + neighbour.offset);
+        EXPECT_LE(CompareWithPowerOfTen(down, exponent), 0) << what;
+        EXPECT_GE(CompareWithPowerOfTen(up, exponent), 0) << what;
+        // A few units in the last place apart at most.
+        app::BinaryFloat width(precision);
+        mpfr_sub(width, up, down, MPFR_RNDU);
+        mpfr_div(width, width, down, MPFR_RNDU);
+        EXPECT_LE(mpfr_cmp_ui_2exp(width, 8, -precision), 0) << what;
+        // Moved by a place and back, they still enclose.
+        app::ShiftPowerOfTenBounds(down, up, 1);
+        EXPECT_LE(CompareWithPowerOfTen(down, exponent + 1), 0) << what;
+        EXPECT_GE(CompareWithPowerOfTen(up, exponent + 1), 0) << what;
+        app::ShiftPowerOfTenBounds(down, up, -19);
+        EXPECT_LE(CompareWithPowerOfTen(down, exponent - 18), 0) << what;
+        EXPECT_GE(CompareWithPowerOfTen(up, exponent - 18), 0) << what;
+      }
+    }
   }
 }
 

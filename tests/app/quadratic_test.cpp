@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/decimal/binary_float.h"
 #include "app/decimal/exact_decimal.h"
 
 namespace {
@@ -43,6 +44,10 @@ TEST_P(QuadraticAccuracy, EveryShownDigitIsRight) {
   const app::ExactDecimal a = Exact(h.a), b = Exact(h.b), c = Exact(h.c);
   const app::Discriminant delta(a, b, c);
   EXPECT_EQ(Shown(app::RoundToShownDigits(delta)), h.delta);
+  {
+    const app::KeptPowersOfTen kept;  // as a solve rounds it: the same digits
+    EXPECT_EQ(Shown(app::RoundToShownDigits(delta)), h.delta);
+  }
   if (delta.Sign() < 0) {
     EXPECT_STREQ(h.root, "") << "the table expects roots";
     return;
@@ -80,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "1", "2"},
         HardCase{"tiny coefficients", "3e-160", "7e-160", "-1e-160", "6.1E-319",
                  "7.81024967590665E-160", "-2.46837494598444", "0.135041612651109"},
+        HardCase{"the edge of the range", "1e-9999", "1e9999", "1", "1E+19998", "1E+9999",
+                 "-1E+19998", "-1E-9999"},
         HardCase{"magnitudes far apart", "1e-100", "1", "1e100", "-3", "", "", ""},
         HardCase{"C = 0", "2", "3", "0", "9", "3", "-1.5", "0"},
         HardCase{"B = 0", "4", "0", "-9", "144", "12", "-1.5", "1.5"},
