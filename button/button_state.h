@@ -13,7 +13,31 @@
 
 namespace vemo {
 
-struct ButtonState {
+// Every colour the control paints with, derived from its colour scheme (palette.h).
+struct ButtonPalette {
+  gdi::COLORREF clrSelect = 0;
+  gdi::COLORREF clrSelectLight = 0;
+  gdi::COLORREF clrFace = 0;
+  gdi::COLORREF clrLight = 0;
+  gdi::COLORREF clrHighlight = 0;
+  gdi::COLORREF clrShadow = 0;
+  gdi::COLORREF clrDarkShadow = 0;
+  gdi::COLORREF clrText = 0;
+  gdi::COLORREF clrTextOver = 0;
+  gdi::COLORREF clrMask = 0;
+  gdi::COLORREF clrFaceLight = 0;
+};
+
+// Where the caption goes, up and pressed, and its measured size.
+struct CaptionLayout {
+  gdi::RECT rcCaption;
+  gdi::RECT rcCaptionDown;
+  std::int32_t captionW = 0;
+  std::int32_t captionH = 0;
+};
+
+// The palette and the caption's layout are kept as the last SetColors and CalcRects made them.
+struct ButtonState : ButtonPalette, CaptionLayout {
   std::int32_t buttonType = 0;
   std::int32_t colorScheme = 0;
   std::int32_t picturePosition = 0;
@@ -26,8 +50,6 @@ struct ButtonState {
   std::uint32_t foreColor = 0;
   std::uint32_t foreOver = 0;
   std::uint32_t maskColor = 0;
-  gdi::COLORREF clrSelect = 0;
-  gdi::COLORREF clrSelectLight = 0;
   bool useMaskColor = false;
   bool useGreyscale = false;
   bool handFlag = false;
@@ -37,11 +59,7 @@ struct ButtonState {
   gdi::HBITMAP bgBitmap;
   gdi::HBITMAP bgOldBitmap;
   std::string caption;  // UTF-8
-  gdi::RECT rcCaption;
-  gdi::RECT rcCaptionDown;
   gdi::RECT rcFocus;
-  std::int32_t captionW = 0;
-  std::int32_t captionH = 0;
   std::int32_t picX = 0;
   std::int32_t picY = 0;
   std::int32_t picW = 0;
@@ -53,21 +71,12 @@ struct ButtonState {
   bool softBevel = false;
   bool hasFocus = false;
   bool showFocusRect = false;
-  gdi::COLORREF clrFace = 0;
-  gdi::COLORREF clrLight = 0;
-  gdi::COLORREF clrHighlight = 0;
-  gdi::COLORREF clrShadow = 0;
-  gdi::COLORREF clrDarkShadow = 0;
-  gdi::COLORREF clrText = 0;
-  gdi::COLORREF clrTextOver = 0;
-  gdi::COLORREF clrMask = 0;
-  gdi::COLORREF clrFaceLight = 0;
-  std::uint8_t lastState = 0;
+  PaintState lastState = PaintState::Up;
   std::string lastCaption;
   bool canRedraw = false;
   bool isOver = false;
   bool inCapture = false;
-  std::uint32_t lastCaptionState = 0;
+  CaptionLook lastCaptionState = CaptionLook::Normal;
   bool checkBoxBehaviour = false;
   bool value = false;
   std::int16_t imageIndex = 0;

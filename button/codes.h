@@ -23,9 +23,6 @@ enum class CaptionLook : std::uint8_t {
   PressedGloss = 7,            // dark copy below right, highlight on top
 };
 
-// The picture's looks (the codes of DrawPicture).
-enum class PictureState : std::uint8_t { Up = 0, Pressed = 1, Disabled = 2 };
-
 // PicturePosition: where the picture goes against the caption. The property takes any value;
 // one without a name here has no layout of its own.
 enum class PicturePosition : std::int32_t { Left = 0, Right = 1, Above = 2, Below = 3, Behind = 4 };

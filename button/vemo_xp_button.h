@@ -139,13 +139,12 @@ class VemoXPButton : public forms::UserControl {
   std::string ScriptText() const override { return s_.caption; }
 
  private:
-  friend class ButtonPaintContext;
   friend class MemberTable;
 
   // The single redraw entry: the up look (normal or hover) or the pressed one.
   void DrawButton(PaintState state, RepaintPolicy policy);
   // The state DrawButton painted last.
-  PaintState LastState() const { return static_cast<PaintState>(s_.lastState); }
+  PaintState LastState() const { return s_.lastState; }
   void SetColors();
   ParentColors QueryParentColors() const;
   // Caption layout, then the picture placed against it.

@@ -117,7 +117,7 @@ void WriteProperty(vemo::VemoXPButton& b, fuzz::Input& in) {
 
 void Check(vemo::VemoXPButton& button) {
   const vemo::ButtonState& s = button.State();
-  if (s.lastState != 0 && s.lastState != 2) std::abort();
+  if (s.lastState != vemo::PaintState::Up && s.lastState != vemo::PaintState::Pressed) std::abort();
   if (s.inCapture) std::abort();
   button.Refresh();  // the background store of a transparent look is made here the first time
   const std::vector<int> before = support::LiveObjectCounts();

@@ -30,11 +30,11 @@ gdi::RECT Moved(gdi::RECT r, std::int32_t dx, std::int32_t dy) {
 
 // The caption goes to the text engine as UTF-8, never through an 8-bit code page, so no
 // character (Persian included) is lost.
-void DrawCaptionText(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect,
+void DrawCaptionText(gdi::HDC dc, const ButtonPaint& p, const gdi::RECT& rect,
                      gdi::COLORREF color) {
   gdi::SetTextColor(dc, color);
   gdi::RECT r = rect;
-  gdi::DrawText(dc, s.caption, &r, kDrawFlags);
+  gdi::DrawText(dc, p.s.caption, &r, kDrawFlags);
 }
 
 std::string AccessKeyOf(std::string_view caption) {
@@ -49,13 +49,14 @@ std::string AccessKeyOf(std::string_view caption) {
   return CharacterAt(caption, amp + 1);
 }
 
-void LayoutCaption(gdi::HDC dc, ButtonState& s) {
+CaptionLayout CaptionLayoutOf(gdi::HDC dc, const ButtonState& s) {
   const std::int32_t w = s.ctlWidth, h = s.ctlHeight;
   const PicturePosition position = PositionOf(s);
   // Where the text may go, leaving room for the picture on its side. A position without a
   // layout of its own is centred like a picture behind the caption, so repeated layouts never
   // drift.
-  gdi::RECT& measure = s.rcCaptionDown;
+  CaptionLayout layout;
+  gdi::RECT measure;
   switch (position) {
     case PicturePosition::Left:
       gdi::SetRect(&measure, s.picW + 1, 1, w - 2, h - 2);
@@ -75,17 +76,22 @@ void LayoutCaption(gdi::HDC dc, ButtonState& s) {
   }
   gdi::DrawText(dc, s.caption, &measure, kMeasureFlags);
 
-  s.rcCaption = measure;
-  s.captionW = s.rcCaption.right - s.rcCaption.left;
-  s.captionH = s.rcCaption.bottom - s.rcCaption.top;
+  layout.rcCaption = measure;
+  layout.captionW = measure.right - measure.left;
+  layout.captionH = measure.bottom - measure.top;
 
-  const std::int32_t r = s.rcCaption.right, b = s.rcCaption.bottom;
+  const std::int32_t r = measure.right, b = measure.bottom;
   std::int32_t dx = (w - r) / 2;
   std::int32_t dy = (h - b) / 2;
   if (position == PicturePosition::Right) dx = (w - r - s.picW - 4) / 2;
   if (position == PicturePosition::Below) dy = (h - b - s.picH - 4) / 2;
-  gdi::OffsetRect(&s.rcCaption, dx, dy);
-  s.rcCaptionDown = Moved(s.rcCaption, kPressedShift, kPressedShift);
+  gdi::OffsetRect(&layout.rcCaption, dx, dy);
+  layout.rcCaptionDown = Moved(layout.rcCaption, kPressedShift, kPressedShift);
+  return layout;
+}
+
+void LayoutCaption(gdi::HDC dc, ButtonState& s) {
+  static_cast<CaptionLayout&>(s) = CaptionLayoutOf(dc, s);
 }
 
 void CalcRects(gdi::HDC dc, ButtonState& s) {
@@ -93,67 +99,71 @@ void CalcRects(gdi::HDC dc, ButtonState& s) {
   PlacePicture(s);
 }
 
-gdi::COLORREF EffectBaseColor(const ButtonState& s, EffectBase base) {
+gdi::COLORREF EffectBaseColor(const ButtonPaint& p, EffectBase base) {
   switch (base) {
     case EffectBase::FaceLight:
-      return s.clrFaceLight;
+      return p.colors.clrFaceLight;
     case EffectBase::SelectLightWhileHovered:
-      return s.lastState == static_cast<std::uint8_t>(PaintState::Up) && s.isOver &&
-                     s.colorScheme != SchemeCustom
-                 ? s.clrSelectLight
-                 : s.clrFace;
+      return p.state == PaintState::Up && p.s.isOver && p.s.colorScheme != SchemeCustom
+                 ? p.colors.clrSelectLight
+                 : p.colors.clrFace;
     case EffectBase::Face:
       break;
   }
-  return s.clrFace;
+  return p.colors.clrFace;
 }
 
-void DrawCaptionEffect(gdi::HDC dc, const ButtonState& s, const gdi::RECT& rect) {
+void DrawCaptionEffect(gdi::HDC dc, const ButtonPaint& p, const gdi::RECT& rect) {
+  const ButtonState& s = p.s;
   if (s.specialEffect <= 0) return;
   const std::int32_t effect = s.specialEffect > 3 ? 3 : s.specialEffect;
-  const gdi::COLORREF base = EffectBaseColor(s, LookOf(s.buttonType).captionEffect);
+  const gdi::COLORREF base = EffectBaseColor(p, LookOf(s.buttonType).captionEffect);
   const bool sunken = effect == 2;
-  DrawCaptionText(dc, s, Moved(rect, 1, 1), Shift(s, base, sunken ? 40 : -40));
+  DrawCaptionText(dc, p, Moved(rect, 1, 1), Shift(s, base, sunken ? 40 : -40));
   if (effect == 1 || effect == 2) {
-    DrawCaptionText(dc, s, Moved(rect, -1, -1), Shift(s, base, sunken ? -40 : 40));
+    DrawCaptionText(dc, p, Moved(rect, -1, -1), Shift(s, base, sunken ? -40 : 40));
   }
 }
 
-void DrawCaption(gdi::HDC dc, const ButtonState& s, CaptionLook look) {
+void DrawCaption(gdi::HDC dc, const ButtonPaint& p, CaptionLook look) {
+  const ButtonState& s = p.s;
+  const ButtonPalette& c = p.colors;
+  const gdi::RECT& up = p.caption.rcCaption;
+  const gdi::RECT& down = p.caption.rcCaptionDown;
   switch (look) {
     case CaptionLook::Normal:
-      DrawCaptionEffect(dc, s, s.rcCaption);
-      DrawCaptionText(dc, s, s.rcCaption, s.clrText);
+      DrawCaptionEffect(dc, p, up);
+      DrawCaptionText(dc, p, up, c.clrText);
       break;
     case CaptionLook::Hovered:
-      DrawCaptionEffect(dc, s, s.rcCaption);
-      DrawCaptionText(dc, s, s.rcCaption, s.clrTextOver);
+      DrawCaptionEffect(dc, p, up);
+      DrawCaptionText(dc, p, up, c.clrTextOver);
       break;
     case CaptionLook::Pressed:
-      DrawCaptionEffect(dc, s, s.rcCaptionDown);
-      DrawCaptionText(dc, s, s.rcCaptionDown, s.*LookOf(s.buttonType).pressedCaption);
+      DrawCaptionEffect(dc, p, down);
+      DrawCaptionText(dc, p, down, c.*LookOf(s.buttonType).pressedCaption);
       break;
     case CaptionLook::DisabledEngraved:
-      DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
-      DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
+      DrawCaptionText(dc, p, down, c.clrHighlight);
+      DrawCaptionText(dc, p, up, c.clrShadow);
       break;
     case CaptionLook::DisabledFlat:
-      DrawCaptionText(dc, s, s.rcCaption, s.clrShadow);
+      DrawCaptionText(dc, p, up, c.clrShadow);
       break;
     case CaptionLook::DisabledOnLightFace:
-      DrawCaptionText(dc, s, s.rcCaption, ShiftBlueProportional(s, s.clrFaceLight, -104));
+      DrawCaptionText(dc, p, up, ShiftBlueProportional(s, c.clrFaceLight, -104));
       break;
     case CaptionLook::DisabledEngravedOnFace:
-      DrawCaptionText(dc, s, s.rcCaptionDown, s.clrHighlight);
-      DrawCaptionText(dc, s, s.rcCaption, s.clrFace);
+      DrawCaptionText(dc, p, down, c.clrHighlight);
+      DrawCaptionText(dc, p, up, c.clrFace);
       break;
     case CaptionLook::PressedGloss:
-      DrawCaptionText(dc, s, s.rcCaptionDown, Shift(s, s.clrShadow, -50));
-      DrawCaptionText(dc, s, s.rcCaption, s.clrHighlight);
+      DrawCaptionText(dc, p, down, Shift(s, c.clrShadow, -50));
+      DrawCaptionText(dc, p, up, c.clrHighlight);
       break;
     default: {
       // A look without a name: the text colour the surface already has.
-      gdi::RECT r = s.rcCaption;
+      gdi::RECT r = up;
       gdi::DrawText(dc, s.caption, &r, kDrawFlags);
       break;
     }

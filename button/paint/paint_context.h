@@ -1,53 +1,56 @@
-// What a look's painter works with: the surface, the control's state to read, and the few things
-// it must ask the control for. Painters never write the state; the captions they draw are
-// recorded by the control's own rules (paint_rules.h).
+// A painter's view of one paint: the value it draws from, and the caption look it drew, which
+// the paint hands back to DrawButton (paint_rules.h). Painters never write the control's state:
+// they see it only through a const ButtonPaint.
 #pragma once
 
 #include <cstdint>
 
-#include "button/button_state.h"
-#include "button/codes.h"
+#include "button/paint/button_paint.h"
 #include "button/paint/color.h"
+#include "button/paint/paint_rules.h"
 #include "button/paint/palette.h"
+#include "platform/forms/controls/font.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {
 
-enum class Branch { Up, Down, Disabled };
-
 class PaintContext {
  public:
-  PaintContext(gdi::HDC surface, const ButtonState& state) : dc(surface), s(state) {}
+  // `font` is the control's font, for the bold caption; null for none.
+  PaintContext(gdi::HDC surface, const ButtonPaint& paint, const forms::Font* font,
+               PaintRecord& record)
+      : dc(surface), p(paint), s(paint.s), c(paint.colors), font_(font), record_(record) {}
   PaintContext(const PaintContext&) = delete;
   PaintContext& operator=(const PaintContext&) = delete;
 
-  // The container shows this control as its default button.
-  virtual bool DisplayAsDefault() = 0;
-  // The caption in `look` (DrawCaption), remembered as the caption look last drawn.
-  virtual void Caption(CaptionLook look) = 0;
-  // The same with a bold copy of the control's font, laid out for it; the stored font and the
-  // layout are as before when it returns.
-  virtual void BoldCaption(CaptionLook look) = 0;
-  // The same with clrFaceLight, the base of the caption effect, standing for `pressedFace` while
-  // the caption is drawn.
-  virtual void CaptionOnPressedFace(gdi::COLORREF pressedFace, CaptionLook look) = 0;
+  // The caption in `look` (DrawCaption), noted as the caption look this paint drew.
+  void Caption(CaptionLook look);
+  // The same with a bold copy of the control's font, in rectangles laid out for it.
+  void BoldCaption(CaptionLook look);
+  // The same with `pressedFace` as clrFaceLight, the base of the caption effect.
+  void CaptionOnPressedFace(gdi::COLORREF pressedFace, CaptionLook look);
 
   std::int32_t W() const { return s.ctlWidth; }
   std::int32_t H() const { return s.ctlHeight; }
   // The up look's caption: hovered while the mouse is over the control.
   CaptionLook UpCaption() const { return s.isOver ? CaptionLook::Hovered : CaptionLook::Normal; }
-  gdi::COLORREF Shift(gdi::COLORREF c, std::int32_t amount) const {
-    return vemo::Shift(s, c, amount);
+  gdi::COLORREF Shift(gdi::COLORREF color, std::int32_t amount) const {
+    return vemo::Shift(s, color, amount);
   }
-  gdi::COLORREF ShiftBlueProportional(gdi::COLORREF c, std::int32_t amount) const {
-    return vemo::ShiftBlueProportional(s, c, amount);
+  gdi::COLORREF ShiftBlueProportional(gdi::COLORREF color, std::int32_t amount) const {
+    return vemo::ShiftBlueProportional(s, color, amount);
   }
 
   const gdi::HDC dc;
+  const ButtonPaint& p;
   const ButtonState& s;
+  const ButtonPalette& c;
 
- protected:
-  ~PaintContext() = default;
+ private:
+  void Draw(const ButtonPaint& paint, CaptionLook look);
+
+  const forms::Font* font_;
+  PaintRecord& record_;
 };
 
 }  // namespace vemo

@@ -30,12 +30,16 @@ gdi::COLORREF ShiftBlueProportional(const ButtonState& s, gdi::COLORREF color,
   return ShiftColor(color, amount, true, s.softBevel);
 }
 
-gdi::COLORREF FaceLight(const ButtonState& s) {
-  return ShiftColor(s.clrFace, 48, LookOf(s.buttonType).faceLightBlueProportional, s.softBevel);
+gdi::COLORREF FaceLight(const ButtonState& s, gdi::COLORREF face) {
+  return ShiftColor(face, 48, LookOf(s.buttonType).faceLightBlueProportional, s.softBevel);
 }
 
-void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors) {
-  const auto sh = [&s](gdi::COLORREF c, std::int32_t amount) { return Shift(s, c, amount); };
+ButtonPalette PaletteOf(const ButtonState& state, std::uint32_t backColor,
+                        const std::function<ParentColors()>& parentColors) {
+  const auto sh = [&state](gdi::COLORREF c, std::int32_t amount) {
+    return Shift(state, c, amount);
+  };
+  ButtonPalette s;
   // Edges derived from the face, shared by the custom and parent schemes.
   const auto deriveEdges = [&] {
     s.clrShadow = sh(s.clrFace, -64);
@@ -44,11 +48,11 @@ void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors
     s.clrDarkShadow = sh(s.clrFace, -192);
   };
 
-  switch (s.colorScheme) {
+  switch (state.colorScheme) {
     case SchemeCustom:
-      s.clrFace = TranslateColor(s.backColor) & kRgbMask;
-      s.clrText = TranslateColor(s.foreColor) & kRgbMask;
-      s.clrTextOver = TranslateColor(s.foreOver) & kRgbMask;
+      s.clrFace = TranslateColor(backColor) & kRgbMask;
+      s.clrText = TranslateColor(state.foreColor) & kRgbMask;
+      s.clrTextOver = TranslateColor(state.foreOver) & kRgbMask;
       deriveEdges();
       s.clrSelect = sh(s.clrFace, -128);
       s.clrSelectLight = s.clrFace;
@@ -86,8 +90,13 @@ void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors
       s.clrSelectLight = LightenColor(s.clrSelect, 176);
       break;
   }
-  s.clrMask = TranslateColor(s.maskColor) & kRgbMask;
-  s.clrFaceLight = FaceLight(s);
+  s.clrMask = TranslateColor(state.maskColor) & kRgbMask;
+  s.clrFaceLight = FaceLight(state, s.clrFace);
+  return s;
+}
+
+void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors) {
+  static_cast<ButtonPalette&>(s) = PaletteOf(s, s.backColor, parentColors);
 }
 
 }  // namespace vemo

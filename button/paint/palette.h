@@ -27,11 +27,15 @@ struct ParentColors {
 gdi::COLORREF Shift(const ButtonState& s, gdi::COLORREF color, std::int32_t amount);
 gdi::COLORREF ShiftBlueProportional(const ButtonState& s, gdi::COLORREF color, std::int32_t amount);
 
-// The light face SetColors derives for the current ButtonType.
-gdi::COLORREF FaceLight(const ButtonState& s);
+// The light face SetColors derives from `face` for the current ButtonType.
+gdi::COLORREF FaceLight(const ButtonState& s, gdi::COLORREF face);
 
-// Recomputes every palette field of `s` from its ColorScheme, colour properties, SoftBevel and
-// ButtonType. `parentColors` is asked only for the parent scheme.
+// The palette of `s`'s ColorScheme, colour properties, SoftBevel and ButtonType, with
+// `backColor` standing for BackColor. `parentColors` is asked only for the parent scheme.
+ButtonPalette PaletteOf(const ButtonState& s, std::uint32_t backColor,
+                        const std::function<ParentColors()>& parentColors);
+
+// Recomputes every palette field of `s` (PaletteOf its own BackColor).
 void SetColors(ButtonState& s, const std::function<ParentColors()>& parentColors);
 
 }  // namespace vemo

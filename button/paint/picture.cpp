@@ -9,10 +9,11 @@ namespace vemo {
 
 namespace {
 
-void Paint(gdi::HDC dc, const ButtonState& s, const forms::Picture& picture, std::int32_t x,
+void Paint(gdi::HDC dc, const ButtonPaint& p, const forms::Picture& picture, std::int32_t x,
            std::int32_t y, const PictureLook& look = {}) {
-  PaintPicture(dc, x, y, s.picW, s.picH, picture, s.clrMask, s.useMaskColor, look, s.ctlWidth,
-               s.ctlHeight);
+  const ButtonState& s = p.s;
+  PaintPicture(dc, x, y, s.picW, s.picH, picture, p.colors.clrMask, s.useMaskColor, look,
+               s.ctlWidth, s.ctlHeight);
 }
 
 PictureLook Silhouette(gdi::COLORREF color, bool darkOnly = false) {
@@ -23,22 +24,25 @@ PictureLook Silhouette(gdi::COLORREF color, bool darkOnly = false) {
 }
 
 // The shadow or emboss silhouettes that SpecialEffect asks for, shifted by `offset`.
-void DrawPictureEffect(gdi::HDC dc, const ButtonState& s, std::int32_t offset,
+void DrawPictureEffect(gdi::HDC dc, const ButtonPaint& p, std::int32_t offset,
                        const forms::Picture& picture) {
+  const ButtonState& s = p.s;
   if (s.specialEffect <= 0) return;
-  const gdi::COLORREF base = EffectBaseColor(s, LookOf(s.buttonType).pictureEffect);
+  const gdi::COLORREF base = EffectBaseColor(p, LookOf(s.buttonType).pictureEffect);
   const bool sunken = s.specialEffect == 2;
-  Paint(dc, s, picture, s.picX + 1 + offset, s.picY + 1 + offset,
+  Paint(dc, p, picture, s.picX + 1 + offset, s.picY + 1 + offset,
         Silhouette(Shift(s, base, sunken ? 40 : -40)));
   if (s.specialEffect == 1 || s.specialEffect == 2) {
-    Paint(dc, s, picture, s.picX - 1 + offset, s.picY - 1 + offset,
+    Paint(dc, p, picture, s.picX - 1 + offset, s.picY - 1 + offset,
           Silhouette(Shift(s, base, sunken ? -40 : 40)));
   }
 }
 
 }  // namespace
 
-void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state) {
+void DrawPicture(gdi::HDC dc, const ButtonPaint& p, CaptionLook caption) {
+  const ButtonState& s = p.s;
+  const ButtonPalette& c = p.colors;
   if (!s.pictureNormal) return;
   const forms::Picture& normal = *s.pictureNormal;
   const Look& look = LookOf(s.buttonType);
@@ -46,59 +50,59 @@ void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state) {
   // The selection look never shows its hover picture.
   const forms::Picture* over = selection ? nullptr : s.pictureOver.get();
   const std::int32_t x = s.picX, y = s.picY;
-  switch (state) {
-    case PictureState::Up:
+  switch (p.branch) {
+    case Branch::Up:
       if (!s.isOver) {
-        DrawPictureEffect(dc, s, 0, normal);
+        DrawPictureEffect(dc, p, 0, normal);
         PictureLook plain;
         plain.greyscale = s.useGreyscale;
         plain.faded = selection;
-        Paint(dc, s, normal, x, y, plain);
+        Paint(dc, p, normal, x, y, plain);
       } else if (selection) {
         // Lifted off a shadow while hovered.
-        DrawPictureEffect(dc, s, -1, normal);
-        Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrShadow));
-        Paint(dc, s, normal, x - 1, y - 1);
+        DrawPictureEffect(dc, p, -1, normal);
+        Paint(dc, p, normal, x + 1, y + 1, Silhouette(c.clrShadow));
+        Paint(dc, p, normal, x - 1, y - 1);
       } else {
         const forms::Picture& shown = over != nullptr ? *over : normal;
-        DrawPictureEffect(dc, s, 0, shown);
-        Paint(dc, s, shown, x, y);
+        DrawPictureEffect(dc, p, 0, shown);
+        Paint(dc, p, shown, x, y);
       }
       break;
-    case PictureState::Pressed: {
+    case Branch::Down: {
       const std::int32_t k = look.pictureMotion == PictureMotion::Standard ? kPressedShift : 0;
       if (over != nullptr) {
-        Paint(dc, s, *over, x + k, y + k);
+        Paint(dc, p, *over, x + k, y + k);
       } else {
-        DrawPictureEffect(dc, s, k, normal);
-        Paint(dc, s, normal, x + k, y + k);
+        DrawPictureEffect(dc, p, k, normal);
+        Paint(dc, p, normal, x + k, y + k);
       }
       break;
     }
-    case PictureState::Disabled:
+    case Branch::Disabled:
       switch (look.disabledPicture) {
         case DisabledPicture::Grey: {
           PictureLook grey;
           grey.greyscale = true;
-          Paint(dc, s, normal, x + 1, y + 1, grey);
+          Paint(dc, p, normal, x + 1, y + 1, grey);
           break;
         }
         case DisabledPicture::Shadow:
-          Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
+          Paint(dc, p, normal, x, y, Silhouette(c.clrShadow, true));
           break;
         case DisabledPicture::PaleShadow:
-          Paint(dc, s, normal, x, y, Silhouette(Shift(s, s.clrShadow, 13), true));
+          Paint(dc, p, normal, x, y, Silhouette(Shift(s, c.clrShadow, 13), true));
           break;
         case DisabledPicture::Embossed:
-          Paint(dc, s, normal, x + 1, y + 1, Silhouette(s.clrHighlight, true));
-          Paint(dc, s, normal, x, y, Silhouette(s.clrShadow, true));
+          Paint(dc, p, normal, x + 1, y + 1, Silhouette(c.clrHighlight, true));
+          Paint(dc, p, normal, x, y, Silhouette(c.clrShadow, true));
           break;
       }
       break;
   }
   // A picture behind the caption must not hide it.
   if (PositionOf(s) == PicturePosition::Behind) {
-    DrawCaption(dc, s, static_cast<CaptionLook>(s.lastCaptionState));
+    DrawCaption(dc, p, caption);
   }
 }
 

@@ -1,10 +1,11 @@
-// The picture of a button in its up (0), pressed (1) and disabled (2) looks.
+// The picture of a button in its up, pressed and disabled looks.
 #pragma once
 
 #include <cstdint>
 
 #include "button/button_state.h"
 #include "button/codes.h"
+#include "button/paint/button_paint.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {
@@ -13,8 +14,8 @@ namespace vemo {
 // is blank or the picture lies behind it.
 void PlacePicture(ButtonState& s);
 
-// Draws the picture in `state` after the look and its caption; behind the caption, the caption
-// is drawn again on top in the look last drawn.
-void DrawPicture(gdi::HDC dc, const ButtonState& s, PictureState state);
+// Draws the picture in the paint's branch after the look and its caption; behind the caption,
+// the caption is drawn again on top in `caption`, the look the paint drew it in.
+void DrawPicture(gdi::HDC dc, const ButtonPaint& p, CaptionLook caption);
 
 }  // namespace vemo

@@ -82,9 +82,10 @@ void PutPixel(gdi::HDC dc, std::int32_t x, std::int32_t y, gdi::COLORREF color) 
   gdi::SetPixelV(dc, x, y, color);
 }
 
-void DrawFocus(gdi::HDC dc, const ButtonState& s) {
+void DrawFocus(gdi::HDC dc, const ButtonPaint& p) {
+  const ButtonState& s = p.s;
   if (!s.showFocusRect || !s.hasFocus) return;
-  gdi::SetTextColor(dc, s.clrText);
+  gdi::SetTextColor(dc, p.colors.clrText);
   gdi::DrawFocusRect(dc, &s.rcFocus);
 }
 

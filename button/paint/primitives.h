@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "button/button_state.h"
+#include "button/paint/button_paint.h"
 #include "platform/gdi/gdi.h"
 
 namespace vemo {
@@ -28,6 +28,6 @@ void DrawFrame(gdi::HDC dc, std::int32_t width, std::int32_t height, gdi::COLORR
 void PutPixel(gdi::HDC dc, std::int32_t x, std::int32_t y, gdi::COLORREF color);
 // The dotted focus rectangle on rcFocus, only while ShowFocusRect and the focus are both on;
 // otherwise nothing changes, not even the text colour.
-void DrawFocus(gdi::HDC dc, const ButtonState& s);
+void DrawFocus(gdi::HDC dc, const ButtonPaint& p);
 
 }  // namespace vemo

@@ -9,87 +9,87 @@ namespace vemo {
 namespace {
 
 void OutlinedBevelUp(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(ctx.UpCaption());
-  Bevel(ctx, -1, s.clrHighlight, s.clrShadow, s.clrHighlight, s.clrShadow);
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
+  Bevel(ctx, -1, c.clrHighlight, c.clrShadow, c.clrHighlight, c.clrShadow);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, true);
 }
 
 void OutlinedBevelDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::Pressed);
-  Bevel(ctx, -1, s.clrShadow, s.clrHighlight, s.clrShadow, s.clrHighlight);
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
+  Bevel(ctx, -1, c.clrShadow, c.clrHighlight, c.clrShadow, c.clrHighlight);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, true);
 }
 
 void OutlinedBevelDisabled(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::DisabledEngraved);
-  Bevel(ctx, -1, s.clrHighlight, s.clrShadow, s.clrHighlight, s.clrShadow);
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
+  Bevel(ctx, -1, c.clrHighlight, c.clrShadow, c.clrHighlight, c.clrShadow);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, true);
 }
 
-// The default button is outlined and shows its focus; asked afresh at each paint.
+// The default button is outlined and shows its focus.
 bool Classic3DAsDefault(PaintContext& ctx) {
-  return ctx.s.showFocusRect && ctx.DisplayAsDefault();
+  return ctx.s.showFocusRect && ctx.p.asDefault;
 }
 
 void Classic3DUp(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const bool asDefault = Classic3DAsDefault(ctx);
   ctx.Caption(ctx.UpCaption());
   if (asDefault) {
-    Bevel(ctx, -1, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
-    DrawFocus(ctx.dc, s);
-    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
+    Bevel(ctx, -1, c.clrHighlight, c.clrDarkShadow, c.clrLight, c.clrShadow);
+    DrawFocus(ctx.dc, ctx.p);
+    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, true);
   } else {
-    Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
+    Bevel(ctx, 0, c.clrHighlight, c.clrDarkShadow, c.clrLight, c.clrShadow);
   }
 }
 
 void Classic3DDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const bool asDefault = Classic3DAsDefault(ctx);
   ctx.Caption(CaptionLook::Pressed);
   if (asDefault) {
     // A pressed default button: a flat double outline instead of a sunken bevel.
-    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, true);
-    DrawRect(ctx.dc, 1, 1, ctx.W() - 2, ctx.H() - 2, s.clrShadow, true);
-    DrawFocus(ctx.dc, s);
+    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, true);
+    DrawRect(ctx.dc, 1, 1, ctx.W() - 2, ctx.H() - 2, c.clrShadow, true);
+    DrawFocus(ctx.dc, ctx.p);
   } else {
-    Bevel(ctx, 0, s.clrDarkShadow, s.clrHighlight, s.clrShadow, s.clrLight);
+    Bevel(ctx, 0, c.clrDarkShadow, c.clrHighlight, c.clrShadow, c.clrLight);
   }
 }
 
 void Classic3DDisabled(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::DisabledEngraved);
-  Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
+  Bevel(ctx, 0, c.clrHighlight, c.clrDarkShadow, c.clrLight, c.clrShadow);
 }
 
 gdi::COLORREF PlainBevelLight(const PaintContext& ctx) {
-  return ctx.Shift(ctx.s.clrLight, 8);
+  return ctx.Shift(ctx.c.clrLight, 8);
 }
 
 void PlainBevelUp(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const gdi::COLORREF light = PlainBevelLight(ctx);
   ctx.Caption(ctx.UpCaption());
-  Bevel(ctx, 0, light, s.clrShadow, light, s.clrShadow);
+  Bevel(ctx, 0, light, c.clrShadow, light, c.clrShadow);
 }
 
 void PlainBevelDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const gdi::COLORREF light = PlainBevelLight(ctx);
   ctx.Caption(CaptionLook::Pressed);
-  Bevel(ctx, 0, s.clrShadow, light, s.clrShadow, light);
+  Bevel(ctx, 0, c.clrShadow, light, c.clrShadow, light);
 }
 
 void PlainBevelDisabled(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const gdi::COLORREF light = PlainBevelLight(ctx);
   ctx.Caption(CaptionLook::DisabledFlat);
-  Bevel(ctx, 0, light, s.clrShadow, light, s.clrShadow);
+  Bevel(ctx, 0, light, c.clrShadow, light, c.clrShadow);
 }
 
 }  // namespace

@@ -9,43 +9,43 @@ namespace {
 
 // Up and disabled share their strokes; only the caption look differs.
 void PaintRaised(PaintContext& ctx, CaptionLook caption) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, s.clrLight, false);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, c.clrLight, false);
   ctx.Caption(caption);
-  DrawRect(ctx.dc, 0, 0, w, h, s.clrDarkShadow, true);
-  PaintCorners(ctx, s.clrDarkShadow);
+  DrawRect(ctx.dc, 0, 0, w, h, c.clrDarkShadow, true);
+  PaintCorners(ctx, c.clrDarkShadow);
   // cut of the top-left corner
-  DrawLine(ctx.dc, 1, 2, 2, 0, s.clrFace);
+  DrawLine(ctx.dc, 1, 2, 2, 0, c.clrFace);
   // highlight, top and left
-  DrawLine(ctx.dc, 3, 2, w - 3, 2, s.clrHighlight);
-  DrawLine(ctx.dc, 2, 2, 2, h - 3, s.clrHighlight);
-  PutPixel(ctx.dc, 3, 3, s.clrHighlight);
+  DrawLine(ctx.dc, 3, 2, w - 3, 2, c.clrHighlight);
+  DrawLine(ctx.dc, 2, 2, 2, h - 3, c.clrHighlight);
+  PutPixel(ctx.dc, 3, 3, c.clrHighlight);
   // face-coloured inner edge, right and bottom
-  DrawLine(ctx.dc, w - 3, 1, w - 3, h - 3, s.clrFace);
-  DrawLine(ctx.dc, 1, h - 3, w - 3, h - 3, s.clrFace);
-  PutPixel(ctx.dc, w - 4, h - 4, s.clrFace);
+  DrawLine(ctx.dc, w - 3, 1, w - 3, h - 3, c.clrFace);
+  DrawLine(ctx.dc, 1, h - 3, w - 3, h - 3, c.clrFace);
+  PutPixel(ctx.dc, w - 4, h - 4, c.clrFace);
   // shadow, right and bottom
-  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, s.clrShadow);
-  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrShadow);
-  PutPixel(ctx.dc, w - 3, h - 3, s.clrShadow);
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, c.clrShadow);
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, c.clrShadow);
+  PutPixel(ctx.dc, w - 3, h - 3, c.clrShadow);
 }
 
 void PaintDown(PaintContext& ctx) {
   const std::int32_t w = ctx.W(), h = ctx.H();
-  const gdi::COLORREF shadow = ctx.s.clrShadow;
+  const gdi::COLORREF shadow = ctx.c.clrShadow;
   const gdi::COLORREF pressedFace = ctx.Shift(shadow, -16);
   const gdi::COLORREF dark = ctx.Shift(shadow, -64);
   const gdi::COLORREF mid = ctx.Shift(shadow, -32);
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, pressedFace, false);
   ctx.CaptionOnPressedFace(pressedFace, CaptionLook::Pressed);
   // nested dark frames
-  DrawRect(ctx.dc, 0, 0, w, h, ctx.s.clrDarkShadow, true);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.c.clrDarkShadow, true);
   DrawRect(ctx.dc, 1, 1, w - 2, h - 2, dark, true);
   DrawRect(ctx.dc, 2, 2, w - 4, h - 4, mid, true);
   PutPixel(ctx.dc, 2, 2, dark);
   PutPixel(ctx.dc, 3, 3, mid);
-  PaintCorners(ctx, ctx.s.clrDarkShadow);
+  PaintCorners(ctx, ctx.c.clrDarkShadow);
   // shadow, right and bottom
   DrawLine(ctx.dc, w - 3, 1, w - 3, h - 3, shadow);
   DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, shadow);

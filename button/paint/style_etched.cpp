@@ -10,41 +10,42 @@ namespace {
 
 constexpr gdi::COLORREF kFocusBox = gdi::RGB(153, 153, 204);
 
+void PaintFocusBox(PaintContext& ctx) {
+  if (!ctx.s.hasFocus || !ctx.s.showFocusRect) return;
+  const CaptionLayout& caption = ctx.p.caption;
+  DrawRect(ctx.dc, caption.rcCaption.left - 2, caption.rcCaption.top - 1, caption.captionW + 4,
+           caption.captionH + 2, kFocusBox, true);
+}
+
 void PaintUp(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, ctx.Shift(s.clrFace, 12), false);
+  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, ctx.Shift(c.clrFace, 12), false);
   ctx.Caption(ctx.UpCaption());
   // etched edge: highlight frame, then the dark frame one pixel up and left
-  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, s.clrHighlight, true);
-  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
+  DrawRect(ctx.dc, 1, 1, w - 1, h - 1, c.clrHighlight, true);
+  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(c.clrShadow, -26), true);
   // where the two frames cross
-  PutPixel(ctx.dc, 1, h - 2, ctx.Shift(s.clrShadow, 26));
-  PutPixel(ctx.dc, w - 2, 1, ctx.Shift(s.clrShadow, 26));
-  if (s.hasFocus && s.showFocusRect) {
-    DrawRect(ctx.dc, s.rcCaption.left - 2, s.rcCaption.top - 1, s.captionW + 4, s.captionH + 2,
-             kFocusBox, true);
-  }
+  PutPixel(ctx.dc, 1, h - 2, ctx.Shift(c.clrShadow, 26));
+  PutPixel(ctx.dc, w - 2, 1, ctx.Shift(c.clrShadow, 26));
+  PaintFocusBox(ctx);
 }
 
 void PaintDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(s.clrShadow, 16), false);
-  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(s.clrShadow, -26), true);
-  DrawLine(ctx.dc, w - 1, 1, w - 1, h, s.clrHighlight);
-  DrawLine(ctx.dc, 1, h - 1, w - 1, h - 1, s.clrHighlight);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(c.clrShadow, 16), false);
+  DrawRect(ctx.dc, 0, 0, w - 1, h - 1, ctx.Shift(c.clrShadow, -26), true);
+  DrawLine(ctx.dc, w - 1, 1, w - 1, h, c.clrHighlight);
+  DrawLine(ctx.dc, 1, h - 1, w - 1, h - 1, c.clrHighlight);
   // The pressed caption stays put and has no effect copies.
-  DrawCaptionText(ctx.dc, s, s.rcCaption, s.clrTextOver);
-  if (s.hasFocus && s.showFocusRect) {
-    DrawRect(ctx.dc, s.rcCaption.left - 2, s.rcCaption.top - 1, s.captionW + 4, s.captionH + 2,
-             kFocusBox, true);
-  }
+  DrawCaptionText(ctx.dc, ctx.p, ctx.p.caption.rcCaption, c.clrTextOver);
+  PaintFocusBox(ctx);
 }
 
 void PaintDisabled(PaintContext& ctx) {
   ctx.Caption(CaptionLook::DisabledFlat);
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.s.clrShadow, true);
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.c.clrShadow, true);
 }
 
 }  // namespace

@@ -9,39 +9,41 @@ namespace vemo {
 namespace {
 
 void Thin3DUp(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(ctx.UpCaption());
-  Ring(ctx, 0, s.clrHighlight, s.clrShadow);
+  Ring(ctx, 0, c.clrHighlight, c.clrShadow);
 }
 
 void Thin3DDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::Pressed);
-  Ring(ctx, 0, s.clrShadow, s.clrHighlight);
+  Ring(ctx, 0, c.clrShadow, c.clrHighlight);
 }
 
 void Thin3DDisabled(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::DisabledEngraved);
-  Ring(ctx, 0, s.clrHighlight, s.clrShadow);
+  Ring(ctx, 0, c.clrHighlight, c.clrShadow);
 }
 
 void FlatHotThinUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(ctx.UpCaption());
-  if (s.isOver) Ring(ctx, 0, s.clrHighlight, s.clrShadow);
+  if (s.isOver) Ring(ctx, 0, c.clrHighlight, c.clrShadow);
 }
 
 void FlatHot3DUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(ctx.UpCaption());
-  if (s.isOver) Bevel(ctx, 0, s.clrHighlight, s.clrDarkShadow, s.clrLight, s.clrShadow);
+  if (s.isOver) Bevel(ctx, 0, c.clrHighlight, c.clrDarkShadow, c.clrLight, c.clrShadow);
 }
 
 void FlatHot3DDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   ctx.Caption(CaptionLook::Pressed);
-  Bevel(ctx, 0, s.clrDarkShadow, s.clrHighlight, s.clrShadow, s.clrLight);
+  Bevel(ctx, 0, c.clrDarkShadow, c.clrHighlight, c.clrShadow, c.clrLight);
 }
 
 // The hover-framed looks show no frame at all while disabled.

@@ -10,23 +10,25 @@ namespace {
 
 void PaintUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, s.clrSelectLight, false);
+  if (s.isOver) DrawRect(ctx.dc, 1, 1, w, h, c.clrSelectLight, false);
   ctx.Caption(ctx.UpCaption());
-  if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+  if (s.isOver) DrawRect(ctx.dc, 0, 0, w, h, c.clrSelect, true);
 }
 
 void PaintDown(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
   // Dragged out while pressed, the fill goes and the outline stays.
   if (s.isOver) {
-    const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Shift(s.clrSelectLight, -32)
-                                                             : LightenColor(s.clrSelect, 128);
+    const gdi::COLORREF fill = s.colorScheme == SchemeCustom ? ctx.Shift(c.clrSelectLight, -32)
+                                                             : LightenColor(c.clrSelect, 128);
     DrawRect(ctx.dc, 0, 0, w, h, fill, false);
   }
   ctx.Caption(CaptionLook::Pressed);
-  DrawRect(ctx.dc, 0, 0, w, h, s.clrSelect, true);
+  DrawRect(ctx.dc, 0, 0, w, h, c.clrSelect, true);
 }
 
 void PaintDisabled(PaintContext& ctx) {

@@ -11,28 +11,28 @@ namespace {
 
 // Outer frame and highlight bars, shared by the up and disabled looks.
 void PaintFrameAndBars(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(s.clrShadow, -50), true);
-  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(s.clrFace, -9), true);
-  DrawRect(ctx.dc, 2, 2, w - 4, 2, s.clrHighlight, false);
-  DrawRect(ctx.dc, 2, 4, 2, h - 6, s.clrHighlight, false);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(c.clrShadow, -50), true);
+  DrawRect(ctx.dc, 1, 1, w - 2, h - 2, ctx.Shift(c.clrFace, -9), true);
+  DrawRect(ctx.dc, 2, 2, w - 4, 2, c.clrHighlight, false);
+  DrawRect(ctx.dc, 2, 4, 2, h - 6, c.clrHighlight, false);
 }
 
 void PaintGloss(PaintContext& ctx) {
-  FillGradient(ctx.dc, ctx.W(), ctx.H(), ctx.s.clrHighlight, 58, false, ctx.s.softBevel,
+  FillGradient(ctx.dc, ctx.W(), ctx.H(), ctx.c.clrHighlight, 58, false, ctx.s.softBevel,
                GradientDirection::TopToBottom);
 }
 
 void PaintUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   if (s.isOver) {
-    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrLight, false);
+    DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrLight, false);
   } else {
     PaintGloss(ctx);
   }
-  // Asked once: a default button that changes its mind mid-paint cannot leave the font bold.
-  if (ctx.DisplayAsDefault()) {
+  if (ctx.p.asDefault) {
     ctx.BoldCaption(ctx.UpCaption());
   } else {
     ctx.Caption(ctx.UpCaption());
@@ -41,13 +41,13 @@ void PaintUp(PaintContext& ctx) {
 }
 
 void PaintDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  DrawRect(ctx.dc, 1, 1, w, h, ctx.Shift(s.clrFace, -9), false);
-  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(s.clrShadow, -48), true);
+  DrawRect(ctx.dc, 1, 1, w, h, ctx.Shift(c.clrFace, -9), false);
+  DrawRect(ctx.dc, 0, 0, w, h, ctx.Shift(c.clrShadow, -48), true);
   // light bottom and right: the face looks pushed in
-  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, s.clrHighlight);
-  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 1, s.clrHighlight);
+  DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, c.clrHighlight);
+  DrawLine(ctx.dc, w - 2, 2, w - 2, h - 1, c.clrHighlight);
   ctx.Caption(CaptionLook::PressedGloss);
 }
 

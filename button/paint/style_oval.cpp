@@ -10,14 +10,15 @@ namespace {
 
 void PaintUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   // Unhovered the outline is the face colour: only the window's shape shows the oval.
-  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.isOver ? s.clrShadow : s.clrFace, s.clrFace);
+  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.isOver ? c.clrShadow : c.clrFace, c.clrFace);
   ctx.Caption(ctx.UpCaption());
 }
 
 void PaintDown(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
-  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), s.clrDarkShadow, ctx.Shift(s.clrFace, -32));
+  const ButtonPalette& c = ctx.c;
+  DrawEllipse(ctx.dc, 0, 0, ctx.W(), ctx.H(), c.clrDarkShadow, ctx.Shift(c.clrFace, -32));
   ctx.Caption(CaptionLook::Pressed);
 }
 

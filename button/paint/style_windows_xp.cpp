@@ -35,7 +35,7 @@ void PaintColouredRing(PaintContext& ctx, const RingColors& c) {
 // Shades of the light face: darker bottom and right, lighter top.
 void PaintPlainRing(PaintContext& ctx) {
   const std::int32_t w = ctx.W(), h = ctx.H();
-  const gdi::COLORREF f = ctx.s.clrFaceLight;
+  const gdi::COLORREF f = ctx.c.clrFaceLight;
   DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShiftBlueProportional(f, -48));
   DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShiftBlueProportional(f, -32));
   DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShiftBlueProportional(f, -36));
@@ -53,15 +53,16 @@ void PaintOutline(PaintContext& ctx, gdi::COLORREF outline, gdi::COLORREF corner
 
 void PaintUp(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
+  const ButtonPalette& c = ctx.c;
   // gradient
-  FillGradient(ctx.dc, ctx.W(), ctx.H(), s.clrFaceLight, 25, true, s.softBevel,
+  FillGradient(ctx.dc, ctx.W(), ctx.H(), c.clrFaceLight, 25, true, s.softBevel,
                GradientDirection::TopToBottom);
   ctx.Caption(ctx.UpCaption());
   PaintOutline(ctx, kOutline, kCorner);
   // ring: hover wins over focus; focus shows only with ShowFocusRect
   if (s.isOver) {
     PaintColouredRing(ctx, kHoverRing);
-  } else if (s.showFocusRect && (s.hasFocus || ctx.DisplayAsDefault())) {
+  } else if (s.showFocusRect && (s.hasFocus || ctx.p.asDefault)) {
     PaintColouredRing(ctx, kFocusRing);
   } else {
     PaintPlainRing(ctx);
@@ -71,7 +72,8 @@ void PaintUp(PaintContext& ctx) {
 void PaintDown(PaintContext& ctx) {
   const ButtonState& s = ctx.s;
   const std::int32_t w = ctx.W(), h = ctx.H();
-  const gdi::COLORREF c = ctx.ShiftBlueProportional(s.clrFaceLight, -32);
+  const gdi::COLORREF face = ctx.c.clrFaceLight;
+  const gdi::COLORREF c = ctx.ShiftBlueProportional(face, -32);
   // gradient, reversed: the pressed face darkens upward
   FillGradient(ctx.dc, w, h, c, 25, true, s.softBevel, GradientDirection::BottomToTop);
   ctx.Caption(CaptionLook::Pressed);
@@ -80,7 +82,7 @@ void PaintDown(PaintContext& ctx) {
   DrawLine(ctx.dc, 2, h - 2, w - 2, h - 2, ctx.ShiftBlueProportional(c, 16));
   DrawLine(ctx.dc, 1, h - 3, w - 2, h - 3, ctx.ShiftBlueProportional(c, 10));
   DrawLine(ctx.dc, w - 2, 2, w - 2, h - 2, ctx.ShiftBlueProportional(c, 5));
-  DrawLine(ctx.dc, w - 3, 3, w - 3, h - 3, s.clrFaceLight);
+  DrawLine(ctx.dc, w - 3, 3, w - 3, h - 3, face);
   DrawLine(ctx.dc, 2, 1, w - 2, 1, ctx.ShiftBlueProportional(c, -32));
   DrawLine(ctx.dc, 1, 2, w - 2, 2, ctx.ShiftBlueProportional(c, -24));
   DrawLine(ctx.dc, 1, 2, 1, h - 2, ctx.ShiftBlueProportional(c, -32));
@@ -88,11 +90,11 @@ void PaintDown(PaintContext& ctx) {
 }
 
 void PaintDisabled(PaintContext& ctx) {
-  const ButtonState& s = ctx.s;
-  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.ShiftBlueProportional(s.clrFaceLight, -24), false);
+  const ButtonPalette& c = ctx.c;
+  DrawRect(ctx.dc, 0, 0, ctx.W(), ctx.H(), ctx.ShiftBlueProportional(c.clrFaceLight, -24), false);
   ctx.Caption(CaptionLook::DisabledOnLightFace);
-  PaintOutline(ctx, ctx.ShiftBlueProportional(s.clrFaceLight, -84),
-               ctx.ShiftBlueProportional(s.clrFaceLight, -72));
+  PaintOutline(ctx, ctx.ShiftBlueProportional(c.clrFaceLight, -84),
+               ctx.ShiftBlueProportional(c.clrFaceLight, -72));
 }
 
 }  // namespace

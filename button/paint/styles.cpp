@@ -13,8 +13,8 @@ using enum EffectBase;
 constexpr EffectBase SelectLight = EffectBase::SelectLightWhileHovered;
 using enum PictureMotion;
 using enum DisabledPicture;
-constexpr gdi::COLORREF ButtonState::*kTextOver = &ButtonState::clrTextOver;
-constexpr gdi::COLORREF ButtonState::*kLight = &ButtonState::clrLight;
+constexpr gdi::COLORREF ButtonPalette::*kTextOver = &ButtonPalette::clrTextOver;
+constexpr gdi::COLORREF ButtonPalette::*kLight = &ButtonPalette::clrLight;
 using enum FocusRect;
 
 // The face-only look: what every ButtonType without a look of its own paints.
@@ -39,37 +39,37 @@ const std::array<Look, kLookCount>& Looks() {
       //       painters                 focus rectangle:  window shape
       //                                inset, offset, who
       //         effect base: caption, picture; the picture's motion, disabled look;
-      //         the light face blue-proportional; the pressed caption colour
+      //         the light face blue-proportional; the pressed caption colour; shows default
       /*  0 */ {{},                      4, 0, None,   Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /*  1 */ {kOutlinedBevelPainters,  4, 0, Always, CornerPixelsCut,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /*  2 */ {kClassic3DPainters,      4, 0, ByLook, Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, true},
       /*  3 */ {kWindowsXPPainters,      4, 0, None,   CornersRounded,
-                 FaceLight,   FaceLight,   Standard,  Grey,       true,  kTextOver},
+                 FaceLight,   FaceLight,   Standard,  Grey,       true,  kTextOver, true},
       /*  4 */ {kCutCornerBevelPainters, 4, 0, None,   CornersRounded,
-                 FaceLight,   Face,        Standard,  Embossed,   false, kLight},
+                 FaceLight,   Face,        Standard,  Embossed,   false, kLight, false},
       /*  5 */ {kEtchedPainters,         4, 0, None,   TwoCornersCut,
-                 Face,        Face,        Still,     Shadow,     false, kTextOver},
+                 Face,        Face,        Still,     Shadow,     false, kTextOver, false},
       /*  6 */ {kPlainBevelPainters,     4, 0, Always, Rectangle,
-                 Face,        Face,        Standard,  Shadow,     false, kTextOver},
+                 Face,        Face,        Standard,  Shadow,     false, kTextOver, false},
       /*  7 */ {kThin3DPainters,         3, 0, Always, Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /*  8 */ {kFlatHotThinPainters,    3, 0, Always, Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /*  9 */ {kFlatSelectionPainters,  3, 0, Always, Rectangle,
-                 SelectLight, SelectLight, Selection, PaleShadow, false, kTextOver},
+                 SelectLight, SelectLight, Selection, PaleShadow, false, kTextOver, false},
       /* 10 */ {{},                      3, 0, None,   Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /* 11 */ {kTransparentPainters,    3, 0, Always, Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /* 12 */ {kFlatHot3DPainters,      3, 0, Always, Rectangle,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /* 13 */ {kOvalPainters,           3, 0, None,   Ellipse,
-                 Face,        Face,        Standard,  Embossed,   false, kTextOver},
+                 Face,        Face,        Standard,  Embossed,   false, kTextOver, false},
       /* 14 */ {kGlossGradientPainters,  5, 1, Always, CornerPixelsCut,
-                 FaceLight,   Face,        Standard,  Embossed,   false, kTextOver},
+                 FaceLight,   Face,        Standard,  Embossed,   false, kTextOver, true},
   });
   // clang-format on
   static_assert(std::tuple_size_v<decltype(table)> == kLookCount, "one row per ButtonType");
@@ -83,13 +83,14 @@ const Look& LookOf(std::int32_t buttonType) {
   return Looks()[static_cast<std::size_t>(buttonType)];
 }
 
-void PaintLook(PaintContext& ctx, Branch branch) {
+void PaintLook(PaintContext& ctx) {
+  const Branch branch = ctx.p.branch;
   const Look& look = LookOf(ctx.s.buttonType);
   void (*const paint)(PaintContext&) = branch == Branch::Up     ? look.painters.up
                                        : branch == Branch::Down ? look.painters.down
                                                                 : look.painters.disabled;
   if (paint) paint(ctx);
-  if (branch != Branch::Disabled && look.focusRect == FocusRect::Always) DrawFocus(ctx.dc, ctx.s);
+  if (branch != Branch::Disabled && look.focusRect == FocusRect::Always) DrawFocus(ctx.dc, ctx.p);
 }
 
 void Bevel(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,

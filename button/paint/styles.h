@@ -72,16 +72,18 @@ struct Look {
   // clrFaceLight shades the face with blue in proportion to itself rather than like the others.
   bool faceLightBlueProportional = false;
   // The caption colour of the pressed look.
-  gdi::COLORREF ButtonState::*pressedCaption = &ButtonState::clrTextOver;
+  gdi::COLORREF ButtonPalette::*pressedCaption = &ButtonPalette::clrTextOver;
+  // The painters show the container's default button their own way, so each paint asks for it.
+  bool showsDefault = false;
 };
 
 // The row of `buttonType`; a value without a look of its own (0, 10, or outside 1..14) gets the
 // face-only row.
 const Look& LookOf(std::int32_t buttonType);
 
-// The current look's painter for `branch`, if it has one, and in the up and pressed looks the
-// focus rectangle when the row says DrawButton draws it.
-void PaintLook(PaintContext& ctx, Branch branch);
+// The current look's painter for the paint's branch, if it has one, and in the up and pressed
+// looks the focus rectangle when the row says DrawButton draws it.
+void PaintLook(PaintContext& ctx);
 
 // The painters of the looks (each in a file of its own).
 extern const LookPainters kOutlinedBevelPainters;   // 1

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "button/paint/paint_context.h"
 #include "button/paint/paint_rules.h"
 #include "platform/forms/controls/font.h"
 #include "tests/button/canvas.h"
@@ -34,6 +35,18 @@ class CaptionTest : public ::testing::Test {
     s.clrFaceLight = 0x909090;
     LayoutCaption(canvas.dc(), s);
     return s;
+  }
+
+  // Draws as a look's painter does, then keeps what the paint recorded, as DrawButton does.
+  template <typename Draw>
+  static void PaintAndKeep(gdi::HDC dc, ButtonState& s, Draw draw) {
+    PaintRecord record{.caption = s.lastCaptionState};
+    {
+      const ButtonPaint paint(s);
+      PaintContext ctx(dc, paint, nullptr, record);
+      draw(ctx);
+    }
+    KeepPaintRecord(s, record, nullptr);
   }
 
   static std::vector<gdi::COLORREF> Pixels(const Canvas& c, int w, int h) {
@@ -99,8 +112,8 @@ TEST_F(CaptionTest, StateLooksDrawOnceOrTwice) {
     SCOPED_TRACE(static_cast<int>(c.look));
     Canvas actual(75, 23), expected(75, 23);
     ButtonState s = Laid(actual, 75, 23, "Wg");
-    DrawRecordedCaption(actual.dc(), s, c.look);
-    EXPECT_EQ(s.lastCaptionState, static_cast<std::uint32_t>(c.look));
+    PaintAndKeep(actual.dc(), s, [&](PaintContext& ctx) { ctx.Caption(c.look); });
+    EXPECT_EQ(s.lastCaptionState, c.look);
     gdi::SelectObject(expected.dc(), font_->Handle());
     for (const Draw& d : c.draws) {
       gdi::RECT r = d.where == Down ? s.rcCaptionDown : s.rcCaption;
@@ -117,7 +130,7 @@ TEST_F(CaptionTest, EffectsOutOfRangeActAsTheirNeighbours) {
     Canvas canvas(75, 23);
     ButtonState s = Laid(canvas, 75, 23, "Wg");
     s.specialEffect = effect;
-    DrawCaption(canvas.dc(), s, CaptionLook::Normal);
+    DrawCaption(canvas.dc(), ButtonPaint(s), CaptionLook::Normal);
     return Pixels(canvas, 75, 23);
   };
   EXPECT_EQ(render(5), render(3));
@@ -131,7 +144,7 @@ TEST_F(CaptionTest, ShadowCopyIsDarkerBelowRight) {
   ButtonState s = Laid(actual, 75, 23, "Wg");
   s.specialEffect = 3;
   s.buttonType = 3;  // effect base: the light face
-  DrawCaption(actual.dc(), s, CaptionLook::Normal);
+  DrawCaption(actual.dc(), ButtonPaint(s), CaptionLook::Normal);
   gdi::SelectObject(expected.dc(), font_->Handle());
   gdi::RECT shadow = s.rcCaption, text = s.rcCaption;
   gdi::OffsetRect(&shadow, 1, 1);
@@ -149,7 +162,9 @@ TEST_F(CaptionTest, APressedFaceIsTheEffectBaseWhileItsCaptionIsDrawn) {
   s.specialEffect = 3;
   s.buttonType = 4;
   const gdi::COLORREF pressedFace = 0x606060;
-  DrawCaptionOnPressedFace(actual.dc(), s, pressedFace, CaptionLook::Pressed);
+  PaintAndKeep(actual.dc(), s, [&](PaintContext& ctx) {
+    ctx.CaptionOnPressedFace(pressedFace, CaptionLook::Pressed);
+  });
   EXPECT_EQ(s.clrFaceLight, 0xB0B0B0u) << "back to the face 0x808080, 48 lighter";
 
   gdi::SelectObject(expected.dc(), font_->Handle());
@@ -184,10 +199,11 @@ TEST_F(CaptionTest, EffectBaseColourByLookAndState) {
     s.specialEffect = 3;
     s.buttonType = c.type;
     s.colorScheme = c.scheme;
-    s.lastState = c.lastState;
     s.isOver = c.over;
     s.clrSelectLight = 0x00AAAA;
-    DrawCaptionEffect(actual.dc(), s, s.rcCaption);
+    ButtonPaint paint(s);
+    paint.state = static_cast<PaintState>(c.lastState);
+    DrawCaptionEffect(actual.dc(), paint, s.rcCaption);
     gdi::SelectObject(expected.dc(), font_->Handle());
     gdi::RECT shadow = s.rcCaption;
     gdi::OffsetRect(&shadow, 1, 1);

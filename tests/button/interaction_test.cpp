@@ -45,9 +45,9 @@ TEST_P(ClickTest, PressLookAndClickByButton) {
   MoveTo(20, 10);
   TakeLog();
   Press(c.button);
-  EXPECT_EQ(b.State().lastState, c.pressedLook ? 2 : 0);
+  EXPECT_EQ(b.State().lastState, c.pressedLook ? PaintState::Pressed : PaintState::Up);
   Release(c.button);
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
   EXPECT_EQ(TakeLog(), c.log);
 }
 
@@ -62,7 +62,7 @@ TEST_F(InteractionTest, AHostThatTurnsTheButtonIntoTheRightOneSuppressesPressAnd
   b.MouseDown.Connect([](std::int16_t& button, std::int16_t&, float&, float&) { button = 2; });
   MoveTo(20, 10);
   Press();
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
   Release();
   EXPECT_EQ(TakeLog(), (Log{"MouseOver", "MouseDown 1 20,10", "MouseUp 1 20,10"}));
 }
@@ -70,14 +70,14 @@ TEST_F(InteractionTest, AHostThatTurnsTheButtonIntoTheRightOneSuppressesPressAnd
 TEST_F(InteractionTest, SpaceClicksOnlyWhenTheLastKeyDownWasSpace) {
   VemoXPButton& b = Host();
   KeyDown(forms::kKeySpace);
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
   KeyDown(forms::kKeyA);
   KeyUp(forms::kKeySpace);
   EXPECT_EQ(TakeLog(), (Log{"KeyDown 32", "KeyDown 65", "KeyUp 32"}));
 
   KeyDown(forms::kKeySpace);
   KeyUp(forms::kKeySpace);
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
   // The last key down is never cleared: another Space release clicks again.
   KeyUp(forms::kKeySpace);
   EXPECT_EQ(TakeLog(), (Log{"KeyDown 32", "KeyUp 32", "Click", "KeyUp 32", "Click"}));
@@ -92,7 +92,7 @@ TEST_F(InteractionTest, AHostThatZeroesTheKeyCodeSuppressesPressClickAndNavigati
   site_->SetFocus();
   b.KeyDown.Connect([](std::int16_t& code, std::int16_t&) { code = 0; });
   KeyDown(forms::kKeySpace);
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
   KeyUp(forms::kKeySpace);
   KeyDown(forms::kKeyRight);
   EXPECT_EQ(session_.Form().ActiveControl(), site_);
@@ -147,22 +147,22 @@ TEST_F(InteractionTest, AToggleFlipsAtEveryClickAndStaysPressedWhileOn) {
     Release();
     Wait(1000);  // apart enough not to make a double click
     EXPECT_EQ(b.Value(), expected);
-    EXPECT_EQ(b.State().lastState, expected ? 2 : 0);
+    EXPECT_EQ(b.State().lastState, expected ? PaintState::Pressed : PaintState::Up);
   }
   MoveTo(-5, -5);
   Wait(3);  // MOUSEOUT repaints the up state, which a toggle that is on shows pressed
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
 }
 
 TEST_F(InteractionTest, DraggingOutAndBackInShowsUpOutsideAndPressedInside) {
   VemoXPButton& b = Host();
   MoveTo(20, 10);
   Press();
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
   MoveTo(120, 10);  // outside, the button still holds the capture
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
   MoveTo(30, 10);
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
   EXPECT_FALSE(b.State().isOver);  // the drag turned the hover look off
   Release();
   EXPECT_EQ(TakeLog(), (Log{"MouseOver", "MouseDown 1 20,10", "MouseUp 1 30,10", "Click"}));
@@ -232,7 +232,7 @@ TEST_F(InteractionTest, ACharacterKeyRaisesKeyPressOnly) {
   session_.Screen().TypeText("x");
   session_.Screen().Process();
   EXPECT_EQ(TakeLog(), (Log{"KeyDown 88", "KeyPress 120", "KeyUp 88"}));
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
 }
 
 }  // namespace

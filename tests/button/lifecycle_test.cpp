@@ -72,11 +72,11 @@ TEST_F(LifecycleTest, AToggleThatIsOnPaintsPressed) {
   VemoXPButton& b = Host();
   b.SetCheckBoxBehaviour(true);
   b.SetValue(true);
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
   b.Refresh();
-  EXPECT_EQ(b.State().lastState, 2);
+  EXPECT_EQ(b.State().lastState, PaintState::Pressed);
   b.SetValue(false);
-  EXPECT_EQ(b.State().lastState, 0);
+  EXPECT_EQ(b.State().lastState, PaintState::Up);
 }
 
 TEST_F(LifecycleTest, FocusRectangleInsetByType) {

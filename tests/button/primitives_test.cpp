@@ -113,12 +113,12 @@ TEST(DrawFocus, OnlyWithFocusAndShowFocusRect) {
       s.hasFocus = focus;
       s.clrText = kA;
       s.rcFocus = {1, 1, 5, 4};
-      DrawFocus(canvas.dc(), s);
+      DrawFocus(canvas.dc(), ButtonPaint(s));
       const bool drawn = show && focus;
       EXPECT_EQ(gdi::GetTextColor(canvas.dc()), drawn ? kA : kB);
       EXPECT_EQ(canvas.At(1, 1) != kWhite, drawn) << show << focus;
       if (drawn) {
-        DrawFocus(canvas.dc(), s);  // twice restores every pixel
+        DrawFocus(canvas.dc(), ButtonPaint(s));  // twice restores every pixel
         EXPECT_EQ(canvas.Picture(kLegend),
                   (Rows{"......", "......", "......", "......", "......"}));
       }
@@ -149,7 +149,7 @@ TEST(Primitives, LeaveThePenAndBrushAndNoObjects) {
   DrawFrame(canvas.dc(), 10, 7, kA, kB, kC, kD, 0, false);
   DrawFrame(canvas.dc(), 10, 7, kA, kB, kC, kD, -1, true);
   PutPixel(canvas.dc(), 1, 1, kD);
-  DrawFocus(canvas.dc(), s);
+  DrawFocus(canvas.dc(), ButtonPaint(s));
   EXPECT_EQ(support::LiveObjectCounts(), before);
   EXPECT_EQ(gdi::SelectObject(canvas.dc(), pen), gdi::GetStockObject(gdi::BLACK_PEN));
   EXPECT_EQ(gdi::SelectObject(canvas.dc(), brush), gdi::GetStockObject(gdi::WHITE_BRUSH));

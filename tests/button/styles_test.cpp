@@ -128,7 +128,7 @@ TEST_F(StylesTest, GlossGradientBoldCaptionOnlyInTheUpLookOfADefaultButton) {
   const auto ink = [&] {
     b.Refresh();
     // The pressed face is the face 9 darker; hovered, the face is the light colour.
-    return InkIn(area, b.State().lastState == 2 ? 0xCFE0E3 : b.State().clrLight);
+    return InkIn(area, b.State().lastState == PaintState::Pressed ? 0xCFE0E3 : b.State().clrLight);
   };
   const int plainInk = ink();
   session_.Form().SetDefaultControl(site_);
