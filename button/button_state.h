@@ -41,7 +41,7 @@ struct ButtonState : ButtonPalette, CaptionLayout {
   std::int32_t buttonType = 0;
   std::int32_t colorScheme = 0;
   std::int32_t picturePosition = 0;
-  std::int32_t specialEffect = 0;
+  SpecialEffect specialEffect = SpecialEffect::None;
   std::int32_t ctlHeight = 0;  // client height at the last Resize; 0 until the first
   std::int32_t ctlWidth = 0;
   // OLE colours: plain 0x00BBGGRR or 0x80000000 + a system colour index.

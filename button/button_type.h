@@ -1,26 +1,41 @@
-// The values of ButtonType that select a look. The property takes any 32-bit value; every value
-// without a name here paints as FaceOnly.
+// The values of ButtonType that select a look. The property takes any 32-bit value; 0 and every
+// value without a name here paint as FaceOnly.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vemo {
 
-enum ButtonTypeKind : std::int32_t {
-  TypeOutlinedBevel = 1,
-  TypeClassic3D = 2,
-  TypeWindowsXP = 3,
-  TypeCutCornerBevel = 4,
-  TypeEtched = 5,
-  TypePlainBevel = 6,
-  TypeThin3D = 7,
-  TypeFlatHotThin = 8,
-  TypeFlatSelection = 9,
-  TypeFaceOnly = 10,
-  TypeTransparent = 11,
-  TypeFlatHot3D = 12,
-  TypeOval = 13,
-  TypeGlossGradient = 14,
-};
+// Every look by name and ButtonType: the one list that the names, the painters, the rows and
+// their count come from.
+// clang-format off
+#define VEMO_BUTTON_LOOKS(X) \
+  X(OutlinedBevel, 1)        \
+  X(Classic3D, 2)            \
+  X(WindowsXP, 3)            \
+  X(CutCornerBevel, 4)       \
+  X(Etched, 5)               \
+  X(PlainBevel, 6)           \
+  X(Thin3D, 7)               \
+  X(FlatHotThin, 8)          \
+  X(FlatSelection, 9)        \
+  X(FaceOnly, 10)            \
+  X(Transparent, 11)         \
+  X(FlatHot3D, 12)           \
+  X(Oval, 13)                \
+  X(GlossGradient, 14)
+
+#define VEMO_LOOK_NAME(name, number) Type##name = (number),
+#define VEMO_LOOK_NUMBER(name, number) , (number)
+// clang-format on
+
+enum ButtonTypeKind : std::int32_t { VEMO_BUTTON_LOOKS(VEMO_LOOK_NAME) };
+
+// The rows run over ButtonType 0 to kLookCount - 1.
+inline constexpr std::int32_t kLookCount = std::max({0 VEMO_BUTTON_LOOKS(VEMO_LOOK_NUMBER)}) + 1;
+
+#undef VEMO_LOOK_NAME
+#undef VEMO_LOOK_NUMBER
 
 }  // namespace vemo

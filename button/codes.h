@@ -23,6 +23,22 @@ enum class CaptionLook : std::uint8_t {
   PressedGloss = 7,            // dark copy below right, highlight on top
 };
 
+// SpecialEffect: copies of the caption and the picture drawn around them. The property takes any
+// value: one below 1 draws none, one above 3 a shadow.
+enum class SpecialEffect : std::int32_t {
+  None = 0,
+  Raised = 1,  // a light copy above left, a dark one below right
+  Sunken = 2,  // a dark copy above left, a light one below right
+  Shadow = 3,  // a dark copy below right
+};
+
+// The effect a stored SpecialEffect draws.
+constexpr SpecialEffect EffectOf(SpecialEffect stored) {
+  if (stored < SpecialEffect::None) return SpecialEffect::None;
+  if (stored > SpecialEffect::Shadow) return SpecialEffect::Shadow;
+  return stored;
+}
+
 // PicturePosition: where the picture goes against the caption. The property takes any value;
 // one without a name here has no layout of its own.
 enum class PicturePosition : std::int32_t { Left = 0, Right = 1, Above = 2, Below = 3, Behind = 4 };

@@ -65,7 +65,7 @@ void VemoXPButton::OnResize() {
 }
 
 void VemoXPButton::OnShow() {
-  if (s_.buttonType == TypeTransparent) {
+  if (LookOf(s_.buttonType).capturesParent) {
     CreateBackgroundStore();
     CaptureBackground();
   }
@@ -90,7 +90,7 @@ void VemoXPButton::DisableRefresh() {
 }
 
 void VemoXPButton::Refresh() {
-  if (s_.buttonType == TypeTransparent) CaptureBackground();
+  if (LookOf(s_.buttonType).capturesParent) CaptureBackground();
   SetColors();
   CalcRects();
   s_.canRedraw = true;

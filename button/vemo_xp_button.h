@@ -80,7 +80,7 @@ class VemoXPButton : public forms::UserControl {
   void SetUseMaskColor(bool newValue);
   bool UseGreyscale() const { return s_.useGreyscale; }
   void SetUseGreyscale(bool newValue);
-  std::int32_t SpecialEffect() const { return s_.specialEffect; }
+  std::int32_t SpecialEffect() const { return static_cast<std::int32_t>(s_.specialEffect); }
   void SetSpecialEffect(std::int32_t newValue);
   bool CheckBoxBehaviour() const { return s_.checkBoxBehaviour; }
   void SetCheckBoxBehaviour(bool newValue);

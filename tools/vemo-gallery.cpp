@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "button/button_type.h"
+#include "button/paint/styles.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
@@ -29,10 +29,10 @@ constexpr int kLabelW = 40, kHeaderH = 34;
 constexpr gdi::COLORREF kSheet = gdi::RGB(250, 250, 250);
 
 // One button drawn in one look at the sheet's scale; pixels outside its window shape show the
-// sheet. The transparent look is always loaded, so that it has its parent to show.
+// sheet. A look that shows its parent is always loaded, so that it has its parent to show.
 void DrawCell(const gdi::PixelSurface& sheet, int left, int top, int type, int scheme, int look,
               tools::gallery::Setting setting) {
-  setting.loaded = setting.loaded || type == vemo::TypeTransparent;
+  setting.loaded = setting.loaded || vemo::LookOf(type).capturesParent;
   const tools::gallery::Look cell(type, scheme, look, sheet.scale, setting);
   const gdi::PixelSurface image = cell.Button().SurfaceImage();
   const gdi::HRGN shape = cell.Shape();

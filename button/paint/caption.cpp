@@ -1,6 +1,7 @@
 #include "button/paint/caption.h"
 
 #include "button/paint/color.h"
+#include "button/paint/effect.h"
 #include "button/paint/palette.h"
 #include "button/paint/picture.h"
 #include "button/paint/styles.h"
@@ -114,15 +115,10 @@ gdi::COLORREF EffectBaseColor(const ButtonPaint& p, EffectBase base) {
 }
 
 void DrawCaptionEffect(gdi::HDC dc, const ButtonPaint& p, const gdi::RECT& rect) {
-  const ButtonState& s = p.s;
-  if (s.specialEffect <= 0) return;
-  const std::int32_t effect = s.specialEffect > 3 ? 3 : s.specialEffect;
-  const gdi::COLORREF base = EffectBaseColor(p, LookOf(s.buttonType).captionEffect);
-  const bool sunken = effect == 2;
-  DrawCaptionText(dc, p, Moved(rect, 1, 1), Shift(s, base, sunken ? 40 : -40));
-  if (effect == 1 || effect == 2) {
-    DrawCaptionText(dc, p, Moved(rect, -1, -1), Shift(s, base, sunken ? -40 : 40));
-  }
+  const gdi::COLORREF base = EffectBaseColor(p, LookOf(p.s.buttonType).captionEffect);
+  DrawEffectCopies(p.s, base, [&](std::int32_t offset, gdi::COLORREF color) {
+    DrawCaptionText(dc, p, Moved(rect, offset, offset), color);
+  });
 }
 
 void DrawCaption(gdi::HDC dc, const ButtonPaint& p, CaptionLook look) {

@@ -1,6 +1,7 @@
 #include "button/paint/picture.h"
 
 #include "button/paint/caption.h"
+#include "button/paint/effect.h"
 #include "button/paint/palette.h"
 #include "button/paint/picture_paint.h"
 #include "button/paint/styles.h"
@@ -27,15 +28,10 @@ PictureLook Silhouette(gdi::COLORREF color, bool darkOnly = false) {
 void DrawPictureEffect(gdi::HDC dc, const ButtonPaint& p, std::int32_t offset,
                        const forms::Picture& picture) {
   const ButtonState& s = p.s;
-  if (s.specialEffect <= 0) return;
   const gdi::COLORREF base = EffectBaseColor(p, LookOf(s.buttonType).pictureEffect);
-  const bool sunken = s.specialEffect == 2;
-  Paint(dc, p, picture, s.picX + 1 + offset, s.picY + 1 + offset,
-        Silhouette(Shift(s, base, sunken ? 40 : -40)));
-  if (s.specialEffect == 1 || s.specialEffect == 2) {
-    Paint(dc, p, picture, s.picX - 1 + offset, s.picY - 1 + offset,
-          Silhouette(Shift(s, base, sunken ? -40 : 40)));
-  }
+  DrawEffectCopies(s, base, [&](std::int32_t d, gdi::COLORREF color) {
+    Paint(dc, p, picture, s.picX + d + offset, s.picY + d + offset, Silhouette(color));
+  });
 }
 
 }  // namespace

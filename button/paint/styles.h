@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "button/button_type.h"
 #include "button/paint/paint_context.h"
 
 namespace vemo {
@@ -17,6 +18,11 @@ struct LookPainters {
   void (*down)(PaintContext&) = nullptr;
   void (*disabled)(PaintContext&) = nullptr;
 };
+
+// The painters of the looks, each in a file of its own; the face-only look's draw nothing.
+#define VEMO_LOOK_PAINTERS(name, number) extern const LookPainters k##name##Painters;
+VEMO_BUTTON_LOOKS(VEMO_LOOK_PAINTERS)
+#undef VEMO_LOOK_PAINTERS
 
 // The window's shape.
 enum class WindowShape : std::uint8_t {
@@ -58,7 +64,7 @@ enum class DisabledPicture : std::uint8_t {
 };
 
 struct Look {
-  LookPainters painters;
+  const LookPainters* painters = &kFaceOnlyPainters;
   // rcFocus: the client rectangle inset by `focusInset` on every side, then moved right and down
   // by `focusOffset`.
   std::int32_t focusInset = 4;
@@ -75,30 +81,19 @@ struct Look {
   gdi::COLORREF ButtonPalette::*pressedCaption = &ButtonPalette::clrTextOver;
   // The painters show the container's default button their own way, so each paint asks for it.
   bool showsDefault = false;
+  // The parent's pixels behind the control are copied when it is shown or refreshed, and when it
+  // takes the look while it can paint.
+  bool capturesParent = false;
+  // Taken while the form is designed, the look makes the font bold.
+  bool boldWhileDesigning = false;
 };
 
-// The row of `buttonType`; a value without a look of its own (0, 10, or outside 1..14) gets the
-// face-only row.
+// The row of `buttonType`; a value outside 0 to kLookCount - 1 gets the row of 0, face-only.
 const Look& LookOf(std::int32_t buttonType);
 
 // The current look's painter for the paint's branch, if it has one, and in the up and pressed
 // looks the focus rectangle when the row says DrawButton draws it.
 void PaintLook(PaintContext& ctx);
-
-// The painters of the looks (each in a file of its own).
-extern const LookPainters kOutlinedBevelPainters;   // 1
-extern const LookPainters kClassic3DPainters;       // 2
-extern const LookPainters kWindowsXPPainters;       // 3
-extern const LookPainters kCutCornerBevelPainters;  // 4
-extern const LookPainters kEtchedPainters;          // 5
-extern const LookPainters kPlainBevelPainters;      // 6
-extern const LookPainters kThin3DPainters;          // 7
-extern const LookPainters kFlatHotThinPainters;     // 8
-extern const LookPainters kFlatSelectionPainters;   // 9
-extern const LookPainters kTransparentPainters;     // 11
-extern const LookPainters kFlatHot3DPainters;       // 12
-extern const LookPainters kOvalPainters;            // 13
-extern const LookPainters kGlossGradientPainters;   // 14
 
 // The frame looks' edges: two rings (outer, then inner colours), or the outer ring alone.
 // `inset` 0 puts the outer ring on the outermost pixels, -1 one pixel in.

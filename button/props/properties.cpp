@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
-#include "button/button_type.h"
 #include "button/paint/rounding.h"
+#include "button/paint/styles.h"
 #include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
@@ -57,10 +57,11 @@ void VemoXPButton::SetMaskColor(std::uint32_t theCol) {
 
 void VemoXPButton::SetButtonType(std::int32_t newValue) {
   s_.buttonType = newValue;
-  if (newValue == TypeEtched && DesignMode()) {
-    // The etched look is designed with a bold caption; the font attribute alone, unnotified.
+  const Look& look = LookOf(newValue);
+  if (look.boldWhileDesigning && DesignMode()) {
+    // The font attribute alone, unnotified.
     if (const forms::FontPtr font = SurfaceFont()) font->SetBold(true);
-  } else if (newValue == TypeTransparent && s_.canRedraw) {
+  } else if (look.capturesParent && s_.canRedraw) {
     CaptureBackground();
   }
   // Insets, layout, shape and paint all depend on the type: as if the host had resized us.
@@ -213,7 +214,7 @@ void VemoXPButton::SetUseGreyscale(bool newValue) {
 }
 
 void VemoXPButton::SetSpecialEffect(std::int32_t newValue) {
-  s_.specialEffect = newValue;
+  s_.specialEffect = static_cast<vemo::SpecialEffect>(newValue);
   DrawButton(LastState(), RepaintPolicy::Force);
   Notify(Member::SpecialEffect);
 }

@@ -204,7 +204,7 @@ const std::array<MemberRow, 33>& MemberTable::Rows() {
        "FX", "FX", 20, K::Int32, Load::Fields, &Constant<std::int64_t{0}>, false,
        [](const B& b) { return IntValue(b.SpecialEffect()); },
        [](B& b, const Value& v) { b.SetSpecialEffect(IntOf(v)); },
-       [](B& b, const Value& v) { b.s_.specialEffect = IntOf(v); }},
+       [](B& b, const Value& v) { b.s_.specialEffect = static_cast<SpecialEffect>(IntOf(v)); }},
       {Member::CheckBoxBehaviour, "CheckBoxBehaviour", ReadWrite, K::Bool, "", 21, "NewValue",
        "CHECK", "CHECK", 22, K::Bool, Load::Fields, &Constant<false>, false,
        [](const B& b) { return Value(b.CheckBoxBehaviour()); },

@@ -129,7 +129,7 @@ TEST_F(CaptionTest, EffectsOutOfRangeActAsTheirNeighbours) {
   const auto render = [&](std::int32_t effect) {
     Canvas canvas(75, 23);
     ButtonState s = Laid(canvas, 75, 23, "Wg");
-    s.specialEffect = effect;
+    s.specialEffect = static_cast<SpecialEffect>(effect);
     DrawCaption(canvas.dc(), ButtonPaint(s), CaptionLook::Normal);
     return Pixels(canvas, 75, 23);
   };
@@ -142,7 +142,7 @@ TEST_F(CaptionTest, EffectsOutOfRangeActAsTheirNeighbours) {
 TEST_F(CaptionTest, ShadowCopyIsDarkerBelowRight) {
   Canvas actual(75, 23), expected(75, 23);
   ButtonState s = Laid(actual, 75, 23, "Wg");
-  s.specialEffect = 3;
+  s.specialEffect = SpecialEffect::Shadow;
   s.buttonType = 3;  // effect base: the light face
   DrawCaption(actual.dc(), ButtonPaint(s), CaptionLook::Normal);
   gdi::SelectObject(expected.dc(), font_->Handle());
@@ -159,7 +159,7 @@ TEST_F(CaptionTest, ShadowCopyIsDarkerBelowRight) {
 TEST_F(CaptionTest, APressedFaceIsTheEffectBaseWhileItsCaptionIsDrawn) {
   Canvas actual(75, 23), expected(75, 23);
   ButtonState s = Laid(actual, 75, 23, "Wg");
-  s.specialEffect = 3;
+  s.specialEffect = SpecialEffect::Shadow;
   s.buttonType = 4;
   const gdi::COLORREF pressedFace = 0x606060;
   PaintAndKeep(actual.dc(), s, [&](PaintContext& ctx) {
@@ -196,7 +196,7 @@ TEST_F(CaptionTest, EffectBaseColourByLookAndState) {
     SCOPED_TRACE(::testing::Message() << c.type << " " << c.scheme << " " << int{c.lastState});
     Canvas actual(75, 23), expected(75, 23);
     ButtonState s = Laid(actual, 75, 23, "Wg");
-    s.specialEffect = 3;
+    s.specialEffect = SpecialEffect::Shadow;
     s.buttonType = c.type;
     s.colorScheme = c.scheme;
     s.isOver = c.over;

@@ -2,6 +2,8 @@
 // rectangle column is checked by its pixels in styles_test).
 #include "button/paint/styles.h"
 
+#include <memory>
+#include <set>
 #include <vector>
 
 #include "tests/button/button_fixture.h"
@@ -11,6 +13,15 @@ namespace vemo {
 namespace {
 
 using Rows = std::vector<std::string>;
+
+std::vector<std::uint32_t> Pixels(const VemoXPButton& b) {
+  const gdi::PixelSurface image = b.SurfaceImage();
+  std::vector<std::uint32_t> pixels;
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) pixels.push_back(image.pixels[y * image.stride + x]);
+  }
+  return pixels;
+}
 
 class LooksTest : public test::ButtonFixture {};
 
@@ -52,6 +63,38 @@ TEST_F(LooksTest, EachShapeCutsItsOwnPixels) {
   for (const auto& c : cases) {
     b.SetButtonType(c.type);
     EXPECT_EQ(support::RegionPicture(site_->Region(), 11, 5), c.region) << c.type;
+  }
+}
+
+// The traits a row gives beyond its painters and shape, each checked by what the control does:
+// the parent's pixels stored for a look that shows them, a paint that changes when the container
+// shows the control as its default button, and the bold font of a look designed bold.
+TEST(LookTraits, EveryRowAgainstTheBehaviour) {
+  const std::set<std::int32_t> capturesParent = {11}, showsDefault = {2, 3, 14},
+                               boldWhileDesigning = {5};
+  for (std::int32_t type = -1; type <= kLookCount; ++type) {
+    SCOPED_TRACE(type);
+    display::headless::Session session(1800.0f, 600.0f);
+    forms::Form& form = session.Form();
+    forms::PropertyBag stored;
+    StoreValue(stored, MemberOf(Member::ButtonType), std::int64_t{type});
+    StoreValue(stored, MemberOf(Member::Caption), std::string("Wg"));
+    forms::UserControlSite& site = session.Host("VemoXPButton1", std::make_unique<VemoXPButton>(),
+                                                150.0f, 150.0f, 1455.0f, 375.0f, &stored);
+    auto& b = static_cast<VemoXPButton&>(site.Object());
+    session.Show();
+    form.SetFocusTo(nullptr);
+    EXPECT_EQ(static_cast<bool>(b.State().bgDC), capturesParent.count(type) == 1);
+
+    const std::vector<std::uint32_t> plain = Pixels(b);
+    form.SetDefaultControl(&site);
+    b.Refresh();
+    EXPECT_EQ(Pixels(b) != plain, showsDefault.count(type) == 1);
+
+    form.SetUserMode(false);
+    b.SetFontBold(false);
+    b.SetButtonType(type);
+    EXPECT_EQ(b.FontBold(), boldWhileDesigning.count(type) == 1);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "button/button_type.h"
 #include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
@@ -16,7 +17,8 @@
 namespace tools::gallery {
 
 constexpr int kCellW = 97, kCellH = 25;
-constexpr int kTypes = 16, kSchemes = 4;  // ButtonType 0 to 15, ColorScheme 1 to 4
+// Every ButtonType with a row, and the first without one; ColorScheme 1 to 4.
+constexpr int kTypes = vemo::kLookCount + 1, kSchemes = 4;
 constexpr std::array<const char*, 5> kLooks = {"normal", "hover", "pressed", "focused", "disabled"};
 constexpr gdi::COLORREF kParent = gdi::RGB(120, 160, 200);
 
