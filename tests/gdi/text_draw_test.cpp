@@ -120,6 +120,19 @@ TEST(TextMeasure, LineBreaksAndEmptyText) {
   EXPECT_EQ(canvas.Ink(), 0);
 }
 
+// Lines below the tallest surface (32768 pixels) are not laid out, whether they are paragraphs
+// or wrapped words, and what is above them measures as before.
+TEST(TextMeasure, LinesBeyondTheTallestSurfaceAreLeftOut) {
+  TextCanvas canvas(10, 10, Font("Tahoma"));
+  constexpr int kShown = 32768 / 13;
+  std::string paragraphs, words;
+  for (int i = 0; i < 200000; ++i) paragraphs += "ab\n", words += "ab ";
+  for (const std::string& text : {paragraphs, words}) {
+    const RECT r = canvas.Measure(text, {0, 0, 12, 0}, DT_WORDBREAK);
+    EXPECT_EQ(r.bottom, 13 * kShown);
+    EXPECT_EQ(r.right, Extent(canvas.dc, "ab"));
+  }
+}
 TEST(TextMeasure, TabsShowAsSpaces) {
   TextCanvas tab(60, 20, Font("Tahoma"));
   TextCanvas space(60, 20, Font("Tahoma"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/gdi/detail/bitmap_limits.h"
 #include "platform/gdi/text/prefix.h"
 #include "platform/gdi/utf8.h"
 
@@ -58,12 +59,16 @@ Cache& LayoutCache() {
   return cache;
 }
 
+// More text than any surface shows: what is past it is not laid out.
+constexpr std::size_t kMaxLaidOutBytes = 256u << 10;
+
 struct Range {
   std::size_t begin = 0, end = 0;
 };
 
-// Paragraphs end at CR LF, LF or CR. On a single line the breaks show as spaces.
-std::vector<Range> SplitParagraphs(std::string* text, bool singleLine) {
+// Paragraphs end at CR LF, LF or CR (at most `most` of them). On a single line the breaks show
+// as spaces.
+std::vector<Range> SplitParagraphs(std::string* text, bool singleLine, std::size_t most) {
   std::vector<Range> paragraphs;
   if (singleLine) {
     std::replace_if(
@@ -76,6 +81,7 @@ std::vector<Range> SplitParagraphs(std::string* text, bool singleLine) {
     char c = (*text)[i];
     if (c != '\r' && c != '\n') continue;
     paragraphs.push_back({start, i});
+    if (paragraphs.size() == most) return paragraphs;
     if (c == '\r' && i + 1 < text->size() && (*text)[i + 1] == '\n') ++i;
     start = i + 1;
   }
@@ -196,6 +202,11 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
   layout->ascent = font.metrics.ascent;
   layout->metrics = font.metrics;
   if (raw.empty()) return layout;
+  if (raw.size() > kMaxLaidOutBytes) {
+    std::size_t cut = kMaxLaidOutBytes;
+    while (!IsCodePointStart(raw, cut)) --cut;
+    raw = raw.substr(0, cut);
+  }
 
   PrefixedText prefixed;
   if (flags & DT_NOPREFIX) {
@@ -226,8 +237,13 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
     ShapedLine shaped;
     bool shapedReady = false;
   };
+  // Lines below the tallest surface the layer makes could never be seen: they are not laid out,
+  // so a caption of a million lines costs what its first screenfuls cost.
+  const std::size_t maxLines =
+      std::max<std::size_t>(detail::kMaxBitmapSide / std::max(layout->lineHeight, 1), 1);
   std::vector<PendingLine> pending;
-  for (Range para : SplitParagraphs(&text, single)) {
+  for (Range para : SplitParagraphs(&text, single, maxLines)) {
+    if (pending.size() == maxLines) break;
     if (!wrap) {
       pending.push_back({para, {}, false});
       continue;
@@ -240,18 +256,15 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
     }
     const ParagraphSlicer slicer(whole);
     for (Range r : wrapped) {
+      if (pending.size() == maxLines) break;
       PendingLine p{r, {}, false};
       p.shapedReady = slicer.Slice(r.begin - para.begin, r.end - para.begin, &p.shaped);
       pending.push_back(std::move(p));
     }
   }
 
-  // Lines whose top would pass 2^30 pixels could never be seen; they are not laid out, so that
-  // no coordinate overflows.
-  constexpr std::int64_t kMaxHeight = std::int64_t{1} << 30;
+  constexpr std::int64_t kMaxOffset = std::int64_t{1} << 30;  // no coordinate overflows
   for (PendingLine& p : pending) {
-    if (static_cast<std::int64_t>(layout->lines.size() + 1) * layout->lineHeight > kMaxHeight)
-      break;
     const Range r = p.range;
     LayoutLine line;
     line.shaped =
@@ -278,7 +291,7 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
     } else if (flags & DT_RIGHT) {
       x = room;
     }
-    line.x = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, -kMaxHeight, kMaxHeight));
+    line.x = static_cast<std::int32_t>(std::clamp<std::int64_t>(x, -kMaxOffset, kMaxOffset));
   }
   layout->height = static_cast<std::int32_t>(layout->lines.size()) * layout->lineHeight;
   return layout;
