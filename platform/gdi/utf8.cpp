@@ -94,6 +94,12 @@ std::string_view FirstCodePoints(std::string_view s, std::size_t n) {
   return s.substr(0, i);
 }
 
+std::size_t FirstBytesOfCodePoints(std::string_view s, std::size_t bytes) {
+  if (bytes >= s.size()) return s.size();
+  while (!IsCodePointStart(s, bytes)) --bytes;
+  return bytes;
+}
+
 bool IsCodePointStart(std::string_view s, std::size_t pos) {
   if (pos == 0 || pos >= s.size()) return true;
   const auto continuation = [&](std::size_t i) {

@@ -32,6 +32,8 @@ std::string SanitizeUtf8(std::string_view s, std::vector<std::size_t>* offsets =
 std::size_t CodePointCount(std::string_view s);
 // The first `n` code points of `s` (all of it when it has fewer).
 std::string_view FirstCodePoints(std::string_view s, std::size_t n);
+// The length of the longest start of `s` of at most `bytes` bytes that ends between code points.
+std::size_t FirstBytesOfCodePoints(std::string_view s, std::size_t bytes);
 // Whether byte offset `pos` starts a code point (0 and the end included): not inside a sequence.
 bool IsCodePointStart(std::string_view s, std::size_t pos);
 // Where the code point before `pos` starts (0 for `pos` 0).

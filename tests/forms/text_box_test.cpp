@@ -158,24 +158,57 @@ TEST_F(TextBoxTest, DisabledBoxTakesNoFocusAndNoEditing) {
   EXPECT_FALSE(screen().TextInputOn());
 }
 
-TEST_F(TextBoxTest, PasteTakesTheFirstLineAndAMegabyteWhole) {
+TEST_F(TextBoxTest, PasteTakesTheFirstLineUpToTheMegabyteABoxHolds) {
+  constexpr std::size_t kMax = forms::TextBox::kMaxTextBytes;
   box->SetFocus();
   screen().SetClipboardText("12\r\n34");
   Steps("Ctrl+V");
   EXPECT_EQ(box->Text(), "12");
-  std::string big;
-  while (big.size() < (1u << 20)) big += "0123456789";
+  EXPECT_EQ(screen().Beeps(), 0);
+  // Past the limit a paste is cut between characters and a key is refused, each with a beep.
+  std::string big(kMax - 1, '0');
+  big += "\u06F1";
   screen().SetClipboardText(big);
-  Steps("Ctrl+A Ctrl+V End 'x");
-  EXPECT_EQ(box->Text().size(), big.size() + 1);
-  EXPECT_EQ(box->Text().substr(0, big.size()), big);
+  Steps("Ctrl+A Ctrl+V");
+  EXPECT_EQ(box->Text(), big.substr(0, kMax - 1));
+  EXPECT_EQ(screen().Beeps(), 1);
+  Steps("End 'x 'y");
+  EXPECT_EQ(box->Text(), big.substr(0, kMax - 1) + "x");
+  EXPECT_EQ(screen().Beeps(), 2);
+  Steps("Backspace Backspace 'y");
+  EXPECT_EQ(box->Text().size(), kMax - 1);
+  EXPECT_EQ(screen().Beeps(), 2);
+  // The program's text is cut there too.
+  box->SetText(std::string(kMax - 1, 'a') + "\u06F1\u06F2");
+  EXPECT_EQ(box->Text(), std::string(kMax - 1, 'a'));
 }
 
 TEST_F(TextBoxTest, MaxLengthLimitsWhatIsTyped) {
   box->SetMaxLength(3);
   box->SetFocus();
-  Steps("'\u06F1\u06F2\u06F3\u06F4");
-  EXPECT_EQ(box->Text(), "\u06F1\u06F2\u06F3") << "counted in characters, not bytes";
+  // Counted in characters, not bytes, through edits, undo and a text set by the program.
+  const struct {
+    const char* steps;
+    const char* text;
+    int beeps;
+  } cases[] = {
+      {"'\u06F1\u06F2\u06F3\u06F4", "\u06F1\u06F2\u06F3", 1},
+      {"'\u06F1\u06F2\u06F3 Backspace 'xy", "\u06F1\u06F2x", 1},
+      {"'abc Ctrl+A 'de 'fg", "def", 1},
+      {"'ab Ctrl+Z '\u06F1\u06F2\u06F3", "\u06F1\u06F2\u06F3", 0},
+      {"'abc Shift+Left '\u06F1\u06F2", "ab\u06F1", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps);
+    box->SetText("");
+    const int before = screen().Beeps();
+    Steps(c.steps);
+    EXPECT_EQ(box->Text(), c.text);
+    EXPECT_EQ(screen().Beeps() - before, c.beeps);
+  }
+  box->SetText("abcd");  // the program may set more; typing then takes nothing
+  Steps("End Backspace 'x");
+  EXPECT_EQ(box->Text(), "abc");
 }
 
 TEST_F(TextBoxTest, WordMovesGoTheVisualWayInARightToLeftBox) {

@@ -41,6 +41,7 @@ class HeadlessDisplay : public forms::Display {
   std::string PrimarySelectionText() const override { return primary_; }
   void SetPrimarySelectionText(std::string_view text) override { primary_ = text; }
   void SetTextInput(bool on) override { textInput_ = on; }
+  void Beep() override { ++beeps_; }
 
   // ----- input, queued; Process() or DoEvents delivers it -----
   void PushEvent(forms::InputEvent event);
@@ -84,6 +85,7 @@ class HeadlessDisplay : public forms::Display {
   };
   const WindowRecord* FindWindow(std::uint32_t window) const;
   bool TextInputOn() const { return textInput_; }
+  int Beeps() const { return beeps_; }
   // Writes the form's last frame as a PNG; raises 75 naming the file on failure.
   void Screenshot(forms::Form& form, const std::filesystem::path& path);
 
@@ -106,6 +108,7 @@ class HeadlessDisplay : public forms::Display {
   std::string clipboard_;
   std::string primary_;
   bool textInput_ = false;
+  int beeps_ = 0;
   bool attached_ = false;
 };
 

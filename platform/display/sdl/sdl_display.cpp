@@ -380,4 +380,8 @@ void SdlDisplay::SetTextInput(bool on) {
   }
 }
 
+void SdlDisplay::Beep() {
+  if (!windows_.empty()) RingX11Bell(windows_.begin()->second->sdl);
+}
+
 }  // namespace display::sdl

@@ -47,6 +47,7 @@ class SdlDisplay : public forms::Display {
   std::string PrimarySelectionText() const override;
   void SetPrimarySelectionText(std::string_view text) override;
   void SetTextInput(bool on) override;
+  void Beep() override;
 
  private:
   struct Window {

@@ -67,6 +67,14 @@ void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner) {
   XFlush(display);
 }
 
+void RingX11Bell(SDL_Window* window) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow)) return;
+  XBell(display, 0);
+  XFlush(display);
+}
+
 #else
 
 void SetX11WindowName(SDL_Window* window, const std::string& title) {
@@ -77,6 +85,10 @@ void SetX11WindowName(SDL_Window* window, const std::string& title) {
 void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner) {
   (void)window;
   (void)owner;
+}
+
+void RingX11Bell(SDL_Window* window) {
+  (void)window;
 }
 
 #endif

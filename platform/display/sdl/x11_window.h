@@ -17,4 +17,7 @@ void SetX11WindowName(SDL_Window* window, const std::string& title);
 // (WM_TRANSIENT_FOR), of the dialog type, in the modal state, and out of the task bar.
 void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner);
 
+// Rings the X server's bell at the desktop's volume (a refused key).
+void RingX11Bell(SDL_Window* window);
+
 }  // namespace display::sdl

@@ -95,6 +95,8 @@ class Display {
   virtual void SetPrimarySelectionText(std::string_view text) = 0;
   // A text box took or lost the focus (the backend may switch its text input on and off).
   virtual void SetTextInput(bool on) = 0;
+  // The alert sound of the desktop: input was refused (a text box is full).
+  virtual void Beep() = 0;
 };
 
 }  // namespace forms

@@ -59,8 +59,10 @@ void TextBox::OnStateChanged() {
 }
 
 void TextBox::SetText(std::string text) {
+  if (text.size() > kMaxTextBytes) text.resize(gdi::FirstBytesOfCodePoints(text, kMaxTextBytes));
   const bool changed = text != text_;
   text_ = std::move(text);
+  codePoints_ = gdi::CodePointCount(text_);
   history_.Clear();  // the program's text replaces the person's edits
   anchor_ = caret_ = text_.size();
   if (changed) TextChanged();
@@ -116,9 +118,10 @@ void TextBox::TextChanged() {
 }
 
 std::pair<std::size_t, std::size_t> TextBox::LayoutWindow() const {
-  constexpr std::size_t kWhole = 4096, kHalf = 2048;
+  // The caret stays at least kStep bytes from either end of the window.
+  constexpr std::size_t kWhole = 4096, kHalf = 2048, kStep = 1024;
   if (text_.size() <= kWhole) return {0, text_.size()};
-  std::size_t start = caret_ > kHalf ? caret_ - kHalf : 0;
+  std::size_t start = caret_ > kHalf ? (caret_ - kHalf) / kStep * kStep : 0;
   std::size_t end = std::min(start + kWhole, text_.size());
   while (!gdi::IsCodePointStart(text_, start)) --start;
   while (!gdi::IsCodePointStart(text_, end)) ++end;
@@ -175,17 +178,21 @@ void TextBox::Edit(std::string_view insert, EditKind kind) {
 
 void TextBox::Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind) {
   const std::string_view replaced = std::string_view(text_).substr(start, end - start);
-  std::string piece(insert);
+  std::string_view piece = insert;
   if (maxLength_ > 0) {
-    const std::size_t room = maxLength_ - std::min(maxLength_, gdi::CodePointCount(text_) -
-                                                                   gdi::CodePointCount(replaced));
-    piece = std::string(gdi::FirstCodePoints(piece, room));
+    const std::size_t kept = codePoints_ - gdi::CodePointCount(replaced);
+    piece = gdi::FirstCodePoints(piece, maxLength_ - std::min(maxLength_, kept));
+  }
+  piece = piece.substr(
+      0, gdi::FirstBytesOfCodePoints(piece, kMaxTextBytes - (text_.size() - replaced.size())));
+  if (piece.size() < insert.size()) {
+    if (Display* display = Application::Get().GetDisplay()) display->Beep();
   }
   if (piece.empty() && replaced.empty()) return;
   TextEdit edit;
   edit.start = start;
   edit.removed = std::string(replaced);
-  edit.inserted = piece;
+  edit.inserted = std::string(piece);
   edit.anchorBefore = anchor_;
   edit.caretBefore = caret_;
   // Typing groups by words: a word character after a blank (or at the start) begins a step.
@@ -195,12 +202,18 @@ void TextBox::Replace(std::size_t start, std::size_t end, std::string_view inser
                             std::size_t before = gdi::PreviousCodePoint(text_, start);
                             return !IsWordCodePoint(gdi::NextCodePoint(text_, before));
                           }());
-  text_.replace(start, end - start, piece);
+  Splice(start, end - start, piece);
   anchor_ = caret_ = start + piece.size();
   edit.anchorAfter = edit.caretAfter = caret_;
   history_.Record(std::move(edit), kind, startsWord);
   TextChanged();
   Rerender();
+}
+
+void TextBox::Splice(std::size_t start, std::size_t count, std::string_view insert) {
+  codePoints_ -= gdi::CodePointCount(std::string_view(text_).substr(start, count));
+  codePoints_ += gdi::CodePointCount(insert);
+  text_.replace(start, count, insert);
 }
 
 gdi::PixelSurface TextBox::WindowImage() {

@@ -28,6 +28,9 @@ class TextBox : public Control {
   // Locked: selectable and focusable, not editable.
   bool Locked() const { return locked_; }
   void SetLocked(bool locked) { locked_ = locked; }
+  // The most bytes of text a box holds, whatever MaxLength says: typing or pasting past it is
+  // refused with a beep, and a longer text set by the program is cut there.
+  static constexpr std::size_t kMaxTextBytes = std::size_t{1} << 20;
   // 0: no limit; otherwise the most characters (code points) the box takes from the keyboard.
   std::size_t MaxLength() const { return maxLength_; }
   void SetMaxLength(std::size_t length) { maxLength_ = length; }
@@ -64,10 +67,14 @@ class TextBox : public Control {
   void OnStateChanged() override;
 
  private:
-  // Replaces the selection with `insert` (cut to MaxLength) and records it for undo.
+  // Replaces the selection with `insert` (cut to MaxLength and kMaxTextBytes, with a beep when
+  // it was) and records it for undo.
   void Edit(std::string_view insert, EditKind kind = EditKind::Other);
   // Replaces [start, end) of the text; the caret goes after what came in.
   void Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind);
+  // The one place the text changes: `count` bytes from `start` become `insert`, and the count
+  // of characters follows, so that no edit counts the whole text.
+  void Splice(std::size_t start, std::size_t count, std::string_view insert);
   void MoveCaret(std::size_t to, bool extend);
   // Selects from `anchor` to `caret` as the user asked: offered as the primary selection.
   void SelectRange(std::size_t anchor, std::size_t caret);
@@ -85,7 +92,8 @@ class TextBox : public Control {
   void OpenContextMenu(gdi::POINT client);
   std::size_t OffsetAtX(int x);
   // The laid-out part of the text: all of it, or for a very long text a window around the
-  // caret (a line wider than any screen needs no more, and layout grows with its length).
+  // caret (a line wider than any screen needs no more, and layout grows with its length). The
+  // window moves in steps, so that moving the caret lays out again only once in a while.
   std::pair<std::size_t, std::size_t> LayoutWindow() const;
   const std::vector<gdi::CaretStop>& Stops();
   std::size_t Neighbour(std::size_t offset, bool forward);
@@ -97,6 +105,7 @@ class TextBox : public Control {
   bool rtl_ = false;
   bool locked_ = false;
   std::size_t maxLength_ = 0;
+  std::size_t codePoints_ = 0;  // in text_
   std::size_t anchor_ = 0;
   std::size_t caret_ = 0;
   bool dragging_ = false;

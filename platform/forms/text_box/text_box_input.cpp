@@ -65,7 +65,7 @@ void TextBox::Undo() {
   if (locked_) return;
   const TextEdit* edit = history_.Undo();
   if (edit == nullptr) return;
-  text_.replace(edit->start, edit->inserted.size(), edit->removed);
+  Splice(edit->start, edit->inserted.size(), edit->removed);
   anchor_ = edit->anchorBefore;
   caret_ = edit->caretBefore;
   TextChanged();
@@ -76,7 +76,7 @@ void TextBox::Redo() {
   if (locked_) return;
   const TextEdit* edit = history_.Redo();
   if (edit == nullptr) return;
-  text_.replace(edit->start, edit->removed.size(), edit->inserted);
+  Splice(edit->start, edit->removed.size(), edit->inserted);
   anchor_ = edit->anchorAfter;
   caret_ = edit->caretAfter;
   TextChanged();

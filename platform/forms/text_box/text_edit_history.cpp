@@ -23,7 +23,9 @@ bool TextEditHistory::Joins(const Step& last, const TextEdit& edit, EditKind kin
 }
 
 void TextEditHistory::Record(TextEdit edit, EditKind kind, bool startsWord) {
+  for (const Step& step : redo_) bytes_ -= Bytes(step.edit);
   redo_.clear();
+  bytes_ += Bytes(edit);
   if (!undo_.empty() && !startsWord && Joins(undo_.back(), edit, kind)) {
     TextEdit& last = undo_.back().edit;
     switch (kind) {
@@ -41,16 +43,28 @@ void TextEditHistory::Record(TextEdit edit, EditKind kind, bool startsWord) {
     last.anchorAfter = edit.anchorAfter;
     last.caretAfter = edit.caretAfter;
   } else {
-    if (undo_.size() == kMaxSteps) undo_.erase(undo_.begin());
+    if (undo_.size() == kMaxSteps) {
+      bytes_ -= Bytes(undo_.front().edit);
+      undo_.erase(undo_.begin());
+    }
     undo_.push_back({std::move(edit), kind});
   }
   open_ = kind != EditKind::Other;
+  KeepBudget();
+}
+
+void TextEditHistory::KeepBudget() {
+  std::size_t drop = 0;
+  while (bytes_ > kMaxBytes && drop < undo_.size()) bytes_ -= Bytes(undo_[drop++].edit);
+  undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
+  if (undo_.empty()) open_ = false;
 }
 
 void TextEditHistory::Clear() {
   undo_.clear();
   redo_.clear();
   open_ = false;
+  bytes_ = 0;
 }
 
 const TextEdit* TextEditHistory::Undo() {

@@ -23,8 +23,10 @@ enum class EditKind { Typing, Backspace, Delete, Other };
 
 class TextEditHistory {
  public:
-  // Keeps at most this many steps; the oldest go first.
+  // Keeps at most this many steps, holding at most this many bytes of text between them; the
+  // oldest go first (a step larger than the budget is not kept at all).
   static constexpr std::size_t kMaxSteps = 100;
+  static constexpr std::size_t kMaxBytes = std::size_t{4} << 20;
 
   // Records an edit just made. It joins the last step when both are typing (or both are single
   // deletions in the same direction), it continues where that one ended, no caret move came
@@ -47,10 +49,16 @@ class TextEditHistory {
     EditKind kind;
   };
   bool Joins(const Step& last, const TextEdit& edit, EditKind kind) const;
+  static std::size_t Bytes(const TextEdit& edit) {
+    return edit.removed.size() + edit.inserted.size();
+  }
+  // Drops the oldest undo steps until the budget holds.
+  void KeepBudget();
 
   std::vector<Step> undo_;
   std::vector<Step> redo_;
-  bool open_ = false;  // the last step may still grow
+  bool open_ = false;      // the last step may still grow
+  std::size_t bytes_ = 0;  // of every step in both lists
 };
 
 }  // namespace forms

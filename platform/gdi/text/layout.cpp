@@ -202,11 +202,7 @@ std::unique_ptr<TextLayout> BuildLayout(const Font& font, std::string_view raw, 
   layout->ascent = font.metrics.ascent;
   layout->metrics = font.metrics;
   if (raw.empty()) return layout;
-  if (raw.size() > kMaxLaidOutBytes) {
-    std::size_t cut = kMaxLaidOutBytes;
-    while (!IsCodePointStart(raw, cut)) --cut;
-    raw = raw.substr(0, cut);
-  }
+  raw = raw.substr(0, FirstBytesOfCodePoints(raw, kMaxLaidOutBytes));
 
   PrefixedText prefixed;
   if (flags & DT_NOPREFIX) {

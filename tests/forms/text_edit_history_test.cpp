@@ -1,0 +1,55 @@
+// The undo history's budget: steps beyond it go, oldest first, and a step larger than all of it
+// is not kept.
+#include <gtest/gtest.h>
+
+#include "platform/forms/text_box/text_edit_history.h"
+
+namespace forms {
+namespace {
+
+TextEdit Replacement(std::size_t bytes) {
+  TextEdit edit;
+  edit.removed = std::string(bytes / 2, 'a');
+  edit.inserted = std::string(bytes - bytes / 2, 'b');
+  return edit;
+}
+
+TEST(TextEditHistory, KeepsTheNewestStepsWithinItsByteBudget) {
+  constexpr std::size_t kMb = std::size_t{1} << 20;
+  const struct {
+    std::vector<std::size_t> steps;  // the bytes of each, recorded in order
+    int undoable;
+  } cases[] = {
+      {{kMb, kMb, kMb, kMb}, 4}, {{kMb, kMb, kMb, kMb, 1}, 4}, {{2 * kMb, 2 * kMb, 2 * kMb}, 2},
+      {{1, 1, 5 * kMb}, 0},      {{5 * kMb, 10, 10}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.steps.size());
+    TextEditHistory history;
+    for (std::size_t bytes : c.steps) history.Record(Replacement(bytes), EditKind::Other, true);
+    int undone = 0;
+    std::size_t newest = c.steps.size();
+    while (const TextEdit* edit = history.Undo()) {
+      EXPECT_EQ(edit->removed.size() + edit->inserted.size(), c.steps[--newest]);
+      ++undone;
+    }
+    EXPECT_EQ(undone, c.undoable);
+  }
+}
+
+TEST(TextEditHistory, RedoStepsCountUntilANewEditEndsThem) {
+  constexpr std::size_t kMb = std::size_t{1} << 20;
+  TextEditHistory history;
+  history.Record(Replacement(kMb), EditKind::Other, true);
+  history.Record(Replacement(kMb), EditKind::Other, true);
+  history.Record(Replacement(kMb), EditKind::Other, true);
+  history.Undo();
+  history.Undo();
+  // The two steps to redo go with the new edit: the old one and it fit.
+  history.Record(Replacement(3 * kMb), EditKind::Other, true);
+  ASSERT_NE(history.Undo(), nullptr);
+  EXPECT_NE(history.Undo(), nullptr);
+}
+
+}  // namespace
+}  // namespace forms
