@@ -62,12 +62,56 @@ const HeadlessDisplay::WindowRecord* HeadlessDisplay::FindWindow(std::uint32_t w
   return it == windows_.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The events of the character of `text` at `*at`, which moves past it: a character with a key of
+// its own arrives as that key, any other as text alone.
+void StageCharacter(std::string_view text, std::size_t* at, std::deque<InputEvent>& staged) {
+  const std::size_t start = *at;
+  gdi::NextCodePoint(text, *at);
+  std::string piece(text.substr(start, *at - start));
+  std::int16_t key = 0, shift = 0;
+  if (piece.size() == 1) {
+    const char c = piece[0];
+    if (c >= 'a' && c <= 'z') key = static_cast<std::int16_t>(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z') {
+      key = c;
+      shift = forms::kShiftMask;
+    }
+    if ((c >= '0' && c <= '9') || c == ' ') key = c;
+  }
+  if (key != 0) {
+    std::vector<InputEvent> events;
+    forms::AppendKeyStroke(events, key, shift, std::move(piece));
+    staged.insert(staged.end(), std::make_move_iterator(events.begin()),
+                  std::make_move_iterator(events.end()));
+    return;
+  }
+  InputEvent typed;
+  typed.type = InputEvent::Type::Text;
+  typed.text = std::move(piece);
+  staged.push_back(std::move(typed));
+}
+
+}  // namespace
+
 std::optional<InputEvent> HeadlessDisplay::PollEvent(std::uint32_t timeoutMs) {
   (void)timeoutMs;  // the virtual clock moves only through Advance
-  if (queue_.empty()) return std::nullopt;
-  InputEvent event = std::move(queue_.front());
-  queue_.pop_front();
-  ++polled_;
+  if (staged_.empty()) {
+    if (queue_.empty()) return std::nullopt;
+    Queued& front = queue_.front();
+    if (front.typing.empty()) {
+      staged_.push_back(std::move(front.event));
+    } else {
+      StageCharacter(front.typing, &front.typed, staged_);
+    }
+    if (front.typed == front.typing.size()) {
+      queue_.pop_front();
+      ++taken_;
+    }
+  }
+  InputEvent event = std::move(staged_.front());
+  staged_.pop_front();
   if (event.type == InputEvent::Type::MouseMove || event.type == InputEvent::Type::MouseDown ||
       event.type == InputEvent::Type::MouseUp) {
     cursor_ = {event.x, event.y};
@@ -88,7 +132,9 @@ void HeadlessDisplay::PushEvent(InputEvent event) {
       event.type == InputEvent::Type::MouseUp) {
     queuedCursor_ = {event.x, event.y};
   }
-  queue_.push_back(std::move(event));
+  Queued queued;
+  queued.event = std::move(event);
+  queue_.push_back(std::move(queued));
 }
 
 void HeadlessDisplay::MoveMouse(int screenX, int screenY) {
@@ -143,43 +189,20 @@ void HeadlessDisplay::TapKey(std::int16_t key, std::int16_t shift) {
 }
 
 void HeadlessDisplay::TypeText(std::string_view utf8) {
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const std::size_t start = i;
-    gdi::NextCodePoint(utf8, i);
-    const std::string piece(utf8.substr(start, i - start));
-    // A character with a key of its own arrives as that key; any other as text alone.
-    std::int16_t key = 0, shift = 0;
-    if (piece.size() == 1) {
-      const char c = piece[0];
-      if (c >= 'a' && c <= 'z') key = static_cast<std::int16_t>(c - 'a' + 'A');
-      if (c >= 'A' && c <= 'Z') {
-        key = c;
-        shift = forms::kShiftMask;
-      }
-      if ((c >= '0' && c <= '9') || c == ' ') key = c;
-    }
-    if (key != 0) {
-      std::vector<InputEvent> events;
-      forms::AppendKeyStroke(events, key, shift, piece);
-      for (InputEvent& event : events) PushEvent(std::move(event));
-      continue;
-    }
-    InputEvent text;
-    text.type = InputEvent::Type::Text;
-    text.text = piece;
-    PushEvent(std::move(text));
-  }
+  if (utf8.empty()) return;
+  Queued typed;
+  typed.typing = std::string(utf8);
+  queue_.push_back(std::move(typed));
 }
 
 void HeadlessDisplay::Process() {
   // One DoEvents delivers a bounded number of events, and a long typed text is three events a
   // character. Events that handlers queue meanwhile wait for the next call.
   forms::Application& app = forms::Application::Get();
-  const std::uint64_t queued = polled_ + queue_.size();
+  const std::uint64_t queued = taken_ + queue_.size();
   do {
     app.DoEvents();
-  } while (polled_ < queued && app.GetDisplay() == this);
+  } while ((taken_ < queued || !staged_.empty()) && app.GetDisplay() == this);
 }
 
 void HeadlessDisplay::Advance(std::uint32_t ms) {

@@ -51,6 +51,7 @@ class HeadlessDisplay : public forms::Display {
   // A key press and release (with text input for a character key when no Ctrl/Alt is held).
   void TapKey(std::int16_t key, std::int16_t shift = 0);
   // Typed text: for each character its key down (when it has a classic code), the text, key up.
+  // Queued as the text; its events are made as the runtime takes them.
   void TypeText(std::string_view utf8);
   // Delivers every event queued so far (DoEvents, as often as its bound on events per call needs).
   void Process();
@@ -99,8 +100,16 @@ class HeadlessDisplay : public forms::Display {
   gdi::POINT queuedCursor_;  // as of the last event queued
   std::int16_t queuedHeld_ = 0;
   std::uint64_t now_ = 0;
-  std::deque<forms::InputEvent> queue_;
-  std::uint64_t polled_ = 0;  // events taken from the queue so far
+  // Queued input: an event, or typed text that becomes its events one character at a time as
+  // they are taken, so that a long text costs its bytes and not three events a character.
+  struct Queued {
+    forms::InputEvent event;
+    std::string typing;  // when not empty: the text, typed up to `typed`
+    std::size_t typed = 0;
+  };
+  std::deque<Queued> queue_;
+  std::deque<forms::InputEvent> staged_;  // the events of the character being typed
+  std::uint64_t taken_ = 0;               // entries taken whole from the queue so far
   std::deque<MessageRecord> messages_;
   std::size_t shown_ = 0;
   std::function<void(const MessageRecord&)> hook_;
