@@ -124,8 +124,9 @@ TEST_F(ScriptTest, MouseCommandsUseClientPixels) {
 }
 
 TEST_F(ScriptTest, ABadLineStopsWithItsNumberAndWhy) {
+  using namespace std::literals;
   const struct {
-    const char* script;
+    std::string_view script;
     int status;
     const char* message;
   } cases[] = {
@@ -145,14 +146,35 @@ TEST_F(ScriptTest, ABadLineStopsWithItsNumberAndWhy) {
       {"click Min\nmove 1 1", 2, "line 2: the window is minimised: it takes no input"},
       {"shot /no/such/folder/x.png", 1,
        "line 1: Path/File access error: /no/such/folder/x.png: No such file or directory"},
+      // What a line may hold: no NUL, no CR but the one of a CR LF, UTF-8 only.
+      {"dump\ntype TextA 5\0006"sv, 2, "line 2: the line holds a NUL byte"},
+      {"type TextA 5\rdump\r", 2,
+       "line 1: a carriage return inside the line: lines end with LF or CR LF"},
+      {"dump\r\n\ntype TextA \xc0\xb1", 2, "line 3: the line is not valid UTF-8"},
   };
   for (const auto& c : cases) {
     form().SetWindowState(forms::WindowState::Normal);
     a->SetText("");
-    EXPECT_EQ(Run(c.script), c.status) << c.script;
+    EXPECT_EQ(Run(std::string(c.script)), c.status) << c.script;
     EXPECT_EQ(err.str(), std::string(c.message) + "\n") << c.script;
     EXPECT_EQ(a->Text(), c.status == 1 ? a->Text() : "") << c.script;
   }
+}
+
+// No text can end its dump line early or forge another: control characters are escaped, and
+// message boxes no longer kept are counted.
+TEST_F(ScriptTest, DumpEscapesControlCharactersAndCountsDroppedMessages) {
+  a->SetText("1\nTextB\t2\\n");
+  b->SetText("x\ty\x01");
+  ASSERT_EQ(Run("dump\n"), display::headless::kScriptOk) << err.str();
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("TextA\t1\\nTextB\\t2\\\\n\n"));
+  EXPECT_THAT(out.str(), ::testing::HasSubstr("TextB\tx\\ty\\x01\n"));
+
+  constexpr std::size_t kKept = display::headless::HeadlessDisplay::kKeptMessages;
+  for (std::size_t i = 0; i < kKept + 5; ++i) forms::MsgBox("m\n" + std::to_string(i));
+  std::ostringstream dumped;
+  display::headless::DumpForm(form(), screen(), 0, {"TextA"}, dumped);
+  EXPECT_THAT(dumped.str(), ::testing::StartsWith("MsgBoxesDropped\t5\nMsgBox\tm\\n5\n"));
 }
 
 TEST_F(ScriptTest, OverlongLinesAndScriptsStopBeforeTheyAreKept) {

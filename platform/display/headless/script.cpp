@@ -10,6 +10,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/input/keys.h"
 #include "platform/gdi/coords.h"
+#include "platform/gdi/utf8.h"
 
 namespace display::headless {
 
@@ -46,6 +47,42 @@ bool ReadLine(std::streambuf& in, std::string& line, std::size_t* consumed) {
     throw ScriptLineError(fmt::format("the script is longer than {} MB", kMaxScriptBytes >> 20));
   }
   return true;
+}
+
+// A line as read holds its command only: a CR LF ending is taken as LF; a NUL, any other CR (an
+// old Macintosh line end would otherwise run the whole script as one line) and bytes that are
+// not UTF-8 are refused.
+void CheckLine(std::string& line) {
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.find('\0') != std::string::npos) throw ScriptLineError("the line holds a NUL byte");
+  if (line.find('\r') != std::string::npos) {
+    throw ScriptLineError("a carriage return inside the line: lines end with LF or CR LF");
+  }
+  if (!gdi::IsValidUtf8(line)) throw ScriptLineError("the line is not valid UTF-8");
+}
+
+// A text as one dump line: backslash, newline, tab and the other control characters escaped,
+// so that no text can end its line or forge another.
+std::string Escaped(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (u < 0x20 || u == 0x7F) {
+      out += fmt::format("\\x{:02x}", u);
+    } else {
+      out += c;
+    }
+  }
+  return out;
 }
 
 }  // namespace
@@ -178,21 +215,23 @@ void DumpForm(forms::Form& form, HeadlessDisplay& screen, std::size_t firstMessa
               const std::vector<std::string>& names, std::ostream& out) {
   const auto& kept = screen.Messages();
   const std::size_t firstKept = screen.MessagesShown() - kept.size();
+  if (firstMessage < firstKept) out << "MsgBoxesDropped\t" << firstKept - firstMessage << '\n';
   for (std::size_t i = std::max(firstMessage, firstKept) - firstKept; i < kept.size(); ++i) {
-    out << "MsgBox\t" << kept[i].text << '\n';
+    out << "MsgBox\t" << Escaped(kept[i].text) << '\n';
   }
   if (names.empty()) {
     for (const auto& control : form.Controls()) {
-      out << control->Name() << '\t' << control->ScriptText() << '\n';
+      out << Escaped(control->Name()) << '\t' << Escaped(control->ScriptText()) << '\n';
     }
   } else {
     for (const std::string& name : names) {
       const forms::Control* control = form.FindControl(name);
-      out << name << '\t' << (control != nullptr ? control->ScriptText() : std::string()) << '\n';
+      out << Escaped(name) << '\t'
+          << Escaped(control != nullptr ? control->ScriptText() : std::string()) << '\n';
     }
   }
   const forms::Control* focus = form.ActiveControl();
-  out << "Focus\t" << (focus != nullptr ? focus->Name() : std::string()) << '\n';
+  out << "Focus\t" << Escaped(focus != nullptr ? focus->Name() : std::string()) << '\n';
 }
 
 int RunScript(std::istream& script, forms::Form& form, HeadlessDisplay& screen, std::ostream& out,
@@ -207,6 +246,7 @@ int RunScript(std::istream& script, forms::Form& form, HeadlessDisplay& screen, 
   for (int number = 1; script.rdbuf() != nullptr; ++number) {
     try {
       if (!ReadLine(*script.rdbuf(), line, &consumed)) break;
+      CheckLine(line);
       const std::optional<ScriptCommand> command = ParseScriptLine(line);
       if (!command) continue;
       std::string failure;

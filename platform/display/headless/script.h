@@ -12,11 +12,13 @@
 //   wait MS             advance the clock by MS milliseconds
 //   shot FILE.png       screenshot of the form
 //   dump                MsgBox<TAB>text lines for the message boxes not dumped yet (of the
-//                       newest the screen keeps), then NAME<TAB>text for every control, then
-//                       Focus<TAB>NAME
+//                       newest the screen keeps, after MsgBoxesDropped<TAB>N when N more were
+//                       not kept), then NAME<TAB>text for every control, then Focus<TAB>NAME;
+//                       texts with \\, \n, \t, \r and \xHH for backslash and control characters
 //   expect NAME TEXT    fails when NAME's text differs (NAME "Focus": the focused control;
 //                       "MsgBox": the last message box)
-// "#" starts a comment; blank lines are skipped. Every line runs to its end before the next one
+// "#" starts a comment; blank lines are skipped. Lines end with LF or CR LF; a line holding a NUL,
+// another CR or bytes that are not UTF-8 is refused. Every line runs to its end before the next one
 // starts: all the text typed is taken, however long. A script holds at most 16 MB, a line 1 MB.
 #pragma once
 
