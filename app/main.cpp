@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
 
   CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
   tools::AddVersionFlag(cli);
-  cli.add_option("--form", options.formFile, "load the window's layout from this form file");
+  cli.add_option("--form", options.formFile, "load the window's layout from this form file")
+      ->check(tools::FileName());
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   // What the desktop asks for, said in the help.
   const app::ScaleChoice desktop =
@@ -46,12 +47,19 @@ int main(int argc, char** argv) {
       ")";
   options.scale = desktop.scale;
   cli.add_option("--scale", options.scale, scaleHelp)->check(CLI::Range(1, 8));
-  cli.add_option("--script", options.script, "run an automation script (- for standard input)");
-  cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG");
+  cli.add_option("--script", options.script, "run an automation script (- for standard input)")
+      ->check(tools::FileName());
+  cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG")
+      ->check(tools::FileName());
   cli.footer(
       "  --solve A B C   type A, B and C, click solve, print the results (headless);\n"
       "                  exit 0 when it answered, 1 when the input was refused\n\n"
       "The boxes: Text2 is A, Text1 is B, Text3 is C. See quadcalc(1) for the script language.");
   if (const std::optional<int> status = tools::Parse(cli, args)) return *status;
-  return tools::RunReporting("quadcalc", [&] { return app::cli::Run(options); });
+  return tools::RunReporting("quadcalc", [&] {
+    if (!options.solve.empty() && !options.script.empty()) {
+      throw tools::UsageError("--script cannot be used with --solve, which types its own input");
+    }
+    return app::cli::Run(options);
+  });
 }

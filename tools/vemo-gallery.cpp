@@ -91,9 +91,10 @@ int main(int argc, char** argv) {
   std::string out, parentColor, parentPicture;
   int scale = 1;
   tools::gallery::Setting setting;
-  app.add_option("--out", out, "PNG file to write (required)");
+  app.add_option("--out", out, "PNG file to write (required)")->check(tools::FileName());
   app.add_option("--parent-color", parentColor, "the colour behind every button, 0xBBGGRR");
-  app.add_option("--parent-picture", parentPicture, "a picture behind every button");
+  app.add_option("--parent-picture", parentPicture, "a picture behind every button")
+      ->check(tools::FileName());
   app.add_flag("--loaded", setting.loaded,
                "every button reads its properties as stored with a form, before it is shown "
                "(the transparent ones always do)");

@@ -289,14 +289,15 @@ int main(int argc, char** argv) {
   app.add_flag("--default", o.isDefault, "the form marks it as its default button");
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
-  app.add_option("--parent-picture", o.parentPicture, "the form's picture, behind the control");
+  app.add_option("--parent-picture", o.parentPicture, "the form's picture, behind the control")
+      ->check(tools::FileName());
   app.add_flag("--loaded", o.loaded,
                "the control reads the --set values as stored with a form, before it is shown "
                "(without it they are written after it is shown)");
   app.add_option("--scale", o.scale, "device pixels per logical pixel, 1 to 8")
       ->check(CLI::Range(1, 8));
   app.add_flag("--dump", o.dump, "print the control's fields");
-  app.add_option("--out", o.out, "PNG file to write (required)");
+  app.add_option("--out", o.out, "PNG file to write (required)")->check(tools::FileName());
   if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
   vemo::RegisterVemoXPButton();
   return tools::RunReporting("vemo-render", [&] { return Render(o); });

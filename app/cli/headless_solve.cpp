@@ -1,14 +1,43 @@
 #include "app/cli/headless_solve.h"
 
+#include <fmt/format.h>
+
+#include <stdexcept>
+
 #include "platform/display/headless/script.h"
 
 namespace app {
+
+namespace {
+
+// A control the solve must click: shown, enabled and with its centre on the form, or the
+// answer would be missing for a reason nobody sees.
+void RequireClickable(const Form1& form, const forms::Control& control) {
+  const gdi::RECT r = control.PixelRect();
+  const std::int64_t x = (std::int64_t{r.left} + r.right) / 2;
+  const std::int64_t y = (std::int64_t{r.top} + r.bottom) / 2;
+  const std::int32_t w = form.ClientPixelWidth(), h = form.ClientPixelHeight();
+  if (!control.Visible() || !control.Enabled()) {
+    throw std::runtime_error(fmt::format("cannot solve: {} is {}", control.Name(),
+                                         control.Visible() ? "disabled" : "hidden"));
+  }
+  if (x < 0 || y < 0 || x >= w || y >= h) {
+    throw std::runtime_error(
+        fmt::format("cannot solve: the centre of {} ({}, {}) is outside the form's {} x {} pixels",
+                    control.Name(), x, y, w, h));
+  }
+}
+
+}  // namespace
 
 bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out) {
   const std::size_t firstMessage = screen.MessagesShown();
   const std::pair<const char*, std::string_view> inputs[] = {
       {"Text2", a}, {"Text1", b}, {"Text3", c}};
+  for (const char* name : {"Text2", "Text1", "Text3", "VemoXPButton1"}) {
+    RequireClickable(form, form.Get<forms::Control>(name));
+  }
   for (const auto& [name, value] : inputs) {
     if (value.empty()) {
       continue;

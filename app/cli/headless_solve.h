@@ -15,7 +15,8 @@ namespace app {
 // form, then prints the message boxes shown meanwhile and the result boxes as dump lines:
 // "MsgBox\ttext"..., Text8, Text7, Text4, Text5, Text6 as "NAME\ttext", then "Focus\tNAME".
 // Returns whether the command answered (delta written: roots, or no real root) rather than
-// refusing the input.
+// refusing the input. Raises, saying why, when a box or the button cannot be clicked (hidden,
+// disabled, or off a form too small for it).
 bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out);
 

@@ -17,6 +17,15 @@ void AddVersionFlag(CLI::App& cli) {
                        "print the program's name and version and exit");
 }
 
+const CLI::Validator& FileName() {
+  static const CLI::Validator check(
+      [](const std::string& name) {
+        return name.empty() ? std::string("a file name cannot be empty") : std::string();
+      },
+      "");
+  return check;
+}
+
 std::optional<int> Parse(CLI::App& cli, std::vector<std::string> args) {
   // CLI11 takes the arguments last first.
   std::reverse(args.begin(), args.end());

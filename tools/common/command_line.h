@@ -26,6 +26,9 @@ struct UsageError : std::runtime_error {
 // Adds --version to `cli`: "PROGRAM VERSION" on standard output.
 void AddVersionFlag(CLI::App& cli);
 
+// Checks an option's file name: an empty one is refused (it would name no file at all).
+const CLI::Validator& FileName();
+
 // Parses `args` (in order, without the program name). Returns the exit status when the program
 // is to end now (after --help or --version, or a usage error, each already reported); nothing
 // when it goes on.
