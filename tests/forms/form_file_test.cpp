@@ -183,6 +183,12 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
        {"control 'B'", "key 'BCOL'", "colour"}},
       {R"({"controls": [{"kind": "Label", "name": "L", "font": {"size": 8}}]})",
        {"control 'L'", "key 'font'"}},
+      // A key given twice: which one the writer meant is unknown, at any depth.
+      {R"({"form": {"caption": "a", "caption": "b"}})", {"bad.json", "key 'caption'", "twice"}},
+      {R"({"controls": [{"kind": "Label", "name": "L", "font": {"name": "Tahoma", "name": "x"}}]})",
+       {"key 'name'", "twice"}},
+      {R"({"form": {}, "form": {}})", {"key 'form'", "twice"}},
+      {R"({"form": {"picture": "face.png\u0000.txt"}})", {"key 'picture'", "NUL"}},
   };
   // A picture outside the folder that would load if the path were followed.
   std::vector<std::uint32_t> pixels(4, 0);

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
@@ -239,14 +240,25 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
 // How deeply a form file may nest its objects and arrays.
 constexpr int kMaxNesting = 64;
 struct TooDeep {};
+struct DuplicateKey {
+  std::string key;
+};
 
 // The parser calls back as each object or array opens, with the depth it opens at: past the
-// limit the parse stops there, before anything deeper is read.
-Json ParseNestingLimited(std::string_view json) {
-  return Json::parse(json, [](int depth, Json::parse_event_t event, Json&) {
+// limit the parse stops there, before anything deeper is read. A key an object already has stops
+// it too: the parser would keep the last one silently, where the writer may have meant either.
+Json ParseChecked(std::string_view json) {
+  std::vector<std::set<std::string, std::less<>>> keys;  // of each object open, innermost last
+  return Json::parse(json, [&keys](int depth, Json::parse_event_t event, Json& parsed) {
     const bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
     if (opens && depth >= kMaxNesting) throw TooDeep{};
+    if (event == Json::parse_event_t::object_start) keys.emplace_back();
+    if (event == Json::parse_event_t::object_end) keys.pop_back();
+    if (event == Json::parse_event_t::key &&
+        !keys.back().insert(parsed.get<std::string>()).second) {
+      throw DuplicateKey{parsed.get<std::string>()};
+    }
     return true;
   });
 }
@@ -266,10 +278,13 @@ void LoadFromText(Form& form, std::string_view json, const formfile::PictureSour
   }
   Json root;
   try {
-    root = ParseNestingLimited(json);
+    root = ParseChecked(json);
   } catch (const TooDeep&) {
     throw RuntimeError(kErrFormFile,
                        fmt::format("{}: nested more than {} levels deep", file, kMaxNesting));
+  } catch (const DuplicateKey& duplicate) {
+    throw RuntimeError(kErrFormFile, fmt::format("{}: the key '{}' is given twice in one object",
+                                                 file, duplicate.key));
   } catch (const Json::out_of_range& error) {
     throw RuntimeError(kErrFormFile,
                        fmt::format("{}: a number out of range: {}", file, Reason(error)));

@@ -47,6 +47,7 @@ PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const
                          std::string_view key) {
   if (!value.is_string()) Fail(where, key, "a picture is a path (text)");
   const std::string relative = value.get<std::string>();
+  if (relative.find('\0') != std::string::npos) Fail(where, key, "a path cannot hold a NUL");
   try {
     if (!sources.folder.empty()) {
       const std::filesystem::path full = InsideFolder(sources.folder, relative, where, key);
