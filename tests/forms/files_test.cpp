@@ -88,19 +88,77 @@ TEST_F(FilesTest, OutputReplacesTheFileWholeAndKeepsItsModeAndLinks) {
   const fs::path target = Write("form.json", "old");
   ::chmod(target.c_str(), 0600);
   fs::create_symlink("form.json", dir / "link.json");
-  Write(".form.json.tmp", "left by a save that was killed");
+  Write(".form.json.tmp", "a file of the user's own");
 
   forms::WriteFile(dir / "link.json", "new");
   EXPECT_EQ(Read(target), "new");
   EXPECT_TRUE(fs::is_symlink(dir / "link.json")) << "the link stays a link";
   EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_FALSE(fs::exists(dir / ".form.json.tmp")) << "the stale temporary is gone";
+  EXPECT_EQ(Read(dir / ".form.json.tmp"), "a file of the user's own");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 3)
+      << "no temporary file is left";
 
   // A link to a file not there yet: the file is made where it points.
   fs::create_symlink("later.json", dir / "ahead.json");
   forms::WriteFile(dir / "ahead.json", "made");
   EXPECT_EQ(Read(dir / "later.json"), "made");
   EXPECT_TRUE(fs::is_symlink(dir / "ahead.json"));
+}
+
+// What the system allows decides, as for a shell redirection: a file its user may not write is
+// refused, one in a folder that takes no new file is written in place, and every error is the
+// target's own.
+TEST_F(FilesTest, OutputGoesWhereTheSystemAllowsAndNowhereElse) {
+  const std::string d = dir.string();
+  const fs::path readOnly = Write("read-only.json", "old");
+  ::chmod(readOnly.c_str(), 0444);
+  const fs::path longName = dir / std::string(255, 'n');
+  fs::create_directory(dir / "closed");
+  const fs::path inClosed = Write("closed/form.json", "old");
+  ::chmod((dir / "closed").c_str(), 0555);
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  // The superuser may write anything: permissions refuse only other users.
+  const bool permissionsApply = ::geteuid() != 0;
+  const struct {
+    fs::path path;
+    std::string message;  // "" when "new" is written
+    bool byPermissions;
+  } cases[] = {
+      {readOnly, "Path/File access error: " + d + "/read-only.json: Permission denied", true},
+      {longName, "", false},
+      {inClosed, "", true},
+      {dir / "closed" / "new.json",
+       "Path/File access error: " + d + "/closed/new.json: Permission denied", true},
+      {dir / "fifo", "Path/File access error: " + d + "/fifo: no process reads from this FIFO",
+       false},
+      {"/proc/self/mem", "Path/File access error: /proc/self/mem: Input/output error", false},
+      {dir / std::string("a\0b", 3),
+       "Path/File access error: " + d + "/a\\0b: a file name cannot hold a NUL byte", false},
+  };
+  for (const auto& c : cases) {
+    if (c.byPermissions && !permissionsApply) continue;
+    EXPECT_EQ(ErrorOf([&] { forms::WriteFile(c.path, "new"); }), c.message) << c.path;
+    if (c.message.empty()) {
+      EXPECT_EQ(Read(c.path), "new") << c.path;
+    }
+  }
+  if (permissionsApply) {
+    EXPECT_EQ(Read(readOnly), "old");
+  } else {
+    // Another user's file keeps its owner.
+    const fs::path theirs = Write("theirs.json", "old");
+    ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    forms::WriteFile(theirs, "new");
+    struct stat status {};
+    ASSERT_EQ(::stat(theirs.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(Read(theirs), "new");
+    fs::remove(theirs);
+  }
+  ::chmod((dir / "closed").c_str(), 0755);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir / "closed"), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 4)
+      << "no temporary file is left";
 }
 
 TEST_F(FilesTest, AWriteErrorIsReportedAndLeavesTheOldFile) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cstring>
 
 #include "platform/forms/error.h"
+#include "platform/gdi/utf8.h"
 
 namespace forms {
 
@@ -72,19 +74,62 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// A device or FIFO: written in place, as a shell redirection would.
-void WriteInPlace(const fs::path& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+// The path as a message may show it: a NUL byte as "\0".
+std::string Shown(const fs::path& path) {
+  std::string shown;
+  for (const char c : path.native()) shown += c == '\0' ? std::string("\\0") : std::string(1, c);
+  return shown;
+}
+
+// The system would take only the part of a path before a NUL: such a path names no file.
+void RequireNoNul(const fs::path& path) {
+  if (path.native().find('\0') == std::string::npos) return;
+  throw RuntimeError(kErrPathAccess, Shown(path) + ": a file name cannot hold a NUL byte");
+}
+
+// Written in place, as a shell redirection would: a device, a FIFO, or a file whose folder takes
+// no new file or whose owner a replacement could not keep. A FIFO is opened without waiting, so
+// that one nobody reads fails at once.
+void WriteInPlace(const fs::path& path, std::string_view bytes, bool regular) {
+  const int fd =
+      ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (regular ? O_TRUNC : O_NONBLOCK));
+  if (fd < 0 && errno == ENXIO) {
+    throw RuntimeError(kErrPathAccess, path.string() + ": no process reads from this FIFO");
+  }
   if (fd < 0) FailWriting(path, errno);
-  const bool written = WriteAll(fd, bytes);
+  if (!regular) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const bool written = WriteAll(fd, bytes) && (!regular || ::fsync(fd) == 0);
   const int error = errno;
   if (::close(fd) != 0 && written) FailWriting(path, errno);
   if (!written) FailWriting(path, error);
 }
 
+// Makes a new file beside `target` with a random name no other file has (".NAME.XXXXXXXX.tmp",
+// the NAME cut so that it stays within NAME_MAX). Returns its descriptor, or -1 with errno.
+int CreateTemporary(const fs::path& folder, const std::string& name, fs::path* temp) {
+  constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr std::size_t kRandom = 8;
+  constexpr std::size_t kAround = 2 + kRandom + 4;  // the two dots, the letters and ".tmp"
+  const std::size_t room = NAME_MAX - kAround;
+  const std::string kept = name.substr(0, gdi::FirstBytesOfCodePoints(name, room));
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    unsigned char random[kRandom];
+    if (::getrandom(random, sizeof random, 0) != static_cast<ssize_t>(sizeof random)) return -1;
+    std::string unique;
+    for (const unsigned char r : random) unique += kLetters[r % kLetters.size()];
+    *temp = folder / fmt::format(".{}.{}.tmp", kept, unique);
+    const int fd =
+        ::open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
 FilePtr OpenFile(const fs::path& path) {
+  RequireNoNul(path);
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0) FailReading(path, errno);
   RequireRegular(path, status);
@@ -140,6 +185,7 @@ std::string ReadFile(const fs::path& path, std::uint64_t limit, std::string_view
 }
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
+  RequireNoNul(path);
   struct stat status {};
   const bool exists = ::stat(path.c_str(), &status) == 0;
   if (!exists && errno != ENOENT) FailWriting(path, errno);
@@ -147,17 +193,25 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
     throw RuntimeError(kErrPathAccess, fmt::format("{}: is a folder", path.string()));
   }
   if (exists && !S_ISREG(status.st_mode)) {
-    WriteInPlace(path, bytes);
+    WriteInPlace(path, bytes, false);
     return;
   }
   const fs::path target = FollowLinks(path);
+  // A file its user may not write is not replaced, as a shell redirection would refuse it.
+  if (exists && ::access(target.c_str(), W_OK) != 0) FailWriting(path, errno);
 
   const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  // One name per target, so the next save finds and replaces what a killed one left.
-  const fs::path temp = folder / fmt::format(".{}.tmp", target.filename().string());
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) FailWriting(path, errno);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) FailWriting(path, errno);
+  fs::path temp;
+  const int fd = CreateTemporary(folder, target.filename().string(), &temp);
+  if (fd < 0) {
+    // A folder that takes no new file (or a file system that makes none, as /proc) may still
+    // hold a target that can be written.
+    if (exists && (errno == EACCES || errno == EPERM || errno == ENOENT)) {
+      WriteInPlace(path, bytes, true);
+      return;
+    }
+    FailWriting(path, errno);
+  }
   const auto abandon = [&](int error) {
     ::close(fd);
     ::unlink(temp.c_str());
@@ -165,8 +219,15 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   };
   if (exists) {
     if (::fchmod(fd, status.st_mode & 07777) != 0) abandon(errno);
-    // Keeps the owner where the system allows it (the superuser); otherwise the file is ours.
-    [[maybe_unused]] const int owned = ::fchown(fd, status.st_uid, status.st_gid);
+    // The replacement would belong to this user: another user's file keeps its owner by being
+    // written in place (the superuser can give the new file the old owner).
+    if ((status.st_uid != ::geteuid() || status.st_gid != ::getegid()) &&
+        ::fchown(fd, status.st_uid, status.st_gid) != 0) {
+      ::close(fd);
+      ::unlink(temp.c_str());
+      WriteInPlace(path, bytes, true);
+      return;
+    }
   }
   if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) abandon(errno);
   if (::close(fd) != 0) {

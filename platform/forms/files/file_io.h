@@ -5,10 +5,13 @@
 // writer) and before anything is allocated for its contents.
 //
 // Output (screenshots, form saves) is written so that a reader only ever finds the old file or
-// the whole new one: into a temporary file beside the target, flushed to the disk and checked,
-// then renamed over it. The target keeps its permissions; a symbolic link is written through to
-// the file it names; a temporary left by a save that was killed is removed by the next save.
-// Devices and FIFOs (/dev/stdout, a pipe) are written in place.
+// the whole new one: into a temporary file beside the target (a random name, made only where no
+// file is), flushed to the disk and checked, then renamed over it. The target keeps its
+// permissions and owner; a symbolic link is written through to the file it names. A target its
+// user may not write is refused. Written in place, as a shell redirection would write them:
+// devices and FIFOs (/dev/stdout, a pipe; one that nobody reads fails at once), a file in a
+// folder that takes no new file, and another user's file whose owner a replacement could not
+// keep. No path may hold a NUL byte.
 #pragma once
 
 #include <cstdint>
