@@ -63,8 +63,53 @@ write("drag.txt", "move 5 150\ndown\nmove 2147483647 2147483647\nmove -214748364
 write("minimised.txt", "click VemoXPButton3\nclick VemoXPButton1\n")
 write("disabled.txt", "type Text6 12\n")
 write("shot.txt", "shot /dev/full\n")
+# Long texts: captions of many lines, boxes at and past their limits, undo of large pastes.
+def calculator(change):
+    form = json.load(open(os.path.join(os.environ["VEMO_SOURCE_DIR"], "app/resources/form1.json")))
+    for control in form["controls"]:
+        change(form, control)
+    return json.dumps(form, ensure_ascii=False)
+def caption_lines(form, control):
+    if control["name"] == "Label1":
+        control["caption"] = "x\n" * 1000000
+def caption_words(form, control):
+    if control["name"] == "Label1":
+        control["caption"] = "xy " * 1000000
+def max_length(form, control):
+    if control["name"] == "Text2":
+        control["maxLength"] = 100000
+def forged_text(form, control):
+    if control["name"] == "Text2":
+        control["text"] = "1\nText4\t-1\\"
+def empty_form(form, control):
+    form["form"].update({"clientWidth": 0, "clientHeight": 0})
+write("caption-lines.json", calculator(caption_lines))
+write("caption-words.json", calculator(caption_words))
+write("max-length.json", calculator(max_length))
+write("forged.json", calculator(forged_text))
+write("empty-form.json", calculator(empty_form))
+write("dump.txt", "dump\n")
+write("keys.txt", "type Text2 " + "7" * 80000 + "\nexpect Text2 " + "7" * 80000 + "\n")
+write("caret.txt", "type Text2 " + "7" * 4500 + "\nkey " + " ".join(["Left"] * 2000) + "\n"
+      "expect Focus Text2\n")
+megabyte = "type Text2 " + "7" * ((1 << 20) - 20) + "\n"
+write("type-megabyte.txt", megabyte + "dump\n")
+write("past-limit.txt", megabyte + "type Text2 " + "8" * 100 + "\ndump\n")
+def full_box(form, control):
+    if control["name"] == "Text2":
+        control["text"] = "7" * (1 << 20)
+write("full-box.json", calculator(full_box))
+write("paste-into-itself.txt", "click Text2\nkey Ctrl+A Ctrl+C\n" + "key Ctrl+A Ctrl+V\n" * 30 +
+      "key " + "Ctrl+Z " * 30 + "\nexpect Focus Text2\n")
+write("nul.txt", b"dump\ntype Text2 1\x002\n")
+write("lone-cr.txt", "type Text2 1\rtype Text1 2\rdump\r")
+write("latin1.txt", b"type Text2 \xe9\n")
+write("messages.txt", "click VemoXPButton1\nwait 1000\n" * 1010 + "dump\n")
+write("twice.json", '{"form": {"caption": "a", "caption": "b"}}')
+write("nul-path.json", '{"form": {"picture": "big.jpg\\u0000.png"}}')
+os.mkfifo(path("unread-fifo"))
 
-Q, R = quadcalc, render
+Q, R, G = quadcalc, render, f"{bin_dir}/vemo-gallery"
 cases = [
     # (what, command, stdin file, exit status, text the output must hold)
     ("JPEG claiming 60000 x 60000 in 2.5 KB", [R, "--size", "20x20", "--set",
@@ -137,7 +182,67 @@ cases = [
     ("large font, access key outside the surface", [R, "--size", "97x300", "--set",
      "FontSize=100", "--set", "Caption=&Wabcdefghijklmnopqrstuvwxyz", "--out", path("o.png")],
      None, 0, ""),
+    # Long texts.
+    ("label caption of 1,000,000 lines", [Q, "--form", path("caption-lines.json"), "--script",
+     path("dump.txt")], None, 0, "Focus\t"),
+    ("label caption of 1,000,000 words on one line", [Q, "--form", path("caption-words.json"),
+     "--script", path("dump.txt")], None, 0, "Focus\t"),
+    ("80,000 keys into a box with maxLength", [Q, "--form", path("max-length.json"), "--script",
+     path("keys.txt")], None, 0, ""),
+    ("2,000 caret moves in a box of 4.5 KB", [Q, "--script", path("caret.txt")], None, 0, ""),
+    ("type of 1 MB", [Q, "--script", path("type-megabyte.txt")], None, 0, "Focus\tText2"),
+    ("typing past the 1 MB a box holds", [Q, "--script", path("past-limit.txt")], None, 0,
+     "7" + "8" * 20 + "\n"),
+    ("a 1 MB box pasted into itself 30 times, then undone", [Q, "--form", path("full-box.json"),
+     "--script", path("paste-into-itself.txt")], None, 0, ""),
+    # Script input and dump output.
+    ("NUL in a script line", [Q, "--script", path("nul.txt")], None, 2,
+     "line 2: the line holds a NUL byte"),
+    ("lone CR line ends", [Q, "--script", path("lone-cr.txt")], None, 2,
+     "line 1: a carriage return inside the line: lines end with LF or CR LF"),
+    ("Latin-1 in a script", [Q, "--script", path("latin1.txt")], None, 2,
+     "line 1: the line is not valid UTF-8"),
+    ("a box's text forging dump lines", [Q, "--form", path("forged.json"), "--script",
+     path("dump.txt")], None, 0, "Text2\t1\\nText4\\t-1\\\\\n"),
+    ("1,010 message boxes, then dump", [Q, "--script", path("messages.txt")], None, 0,
+     "MsgBoxesDropped\t10\n"),
+    # Options and form files that make no sense.
+    ("--screenshot ''", [Q, "--solve", "1", "2", "1", "--screenshot", ""], None, 2,
+     "--screenshot: a file name cannot be empty"),
+    ("--form ''", [Q, "--form", "", "--script", "-"], "/dev/null", 2,
+     "--form: a file name cannot be empty"),
+    ("vemo-render --out ''", [R, "--size", "20x20", "--out", ""], None, 2,
+     "--out: a file name cannot be empty"),
+    ("vemo-gallery --out ''", [G, "--out", ""], None, 2, "--out: a file name cannot be empty"),
+    ("--script - with --solve", [Q, "--script", "-", "--solve", "1", "2", "1"], "/dev/null", 2,
+     "--script cannot be used with --solve"),
+    ("picture path holding NUL", [Q, "--form", path("nul-path.json"), "--script", "-"],
+     "/dev/null", 1, "key 'picture': a path cannot hold a NUL"),
+    ("a key given twice in a form file", [Q, "--form", path("twice.json"), "--script", "-"],
+     "/dev/null", 1, "the key 'caption' is given twice in one object"),
+    ("--solve on a form of 0 x 0 pixels", [Q, "--form", path("empty-form.json"), "--solve", "1",
+     "-3", "2"], None, 1, "cannot solve: the centre of Text2 (80, 73) is outside the form's 0 x 0"),
+    # Saves.
+    ("--screenshot to a name of 255 bytes", [Q, "--solve", "1", "2", "1", "--screenshot",
+     "s" * 255], None, 0, "Focus\t"),
+    ("--screenshot to a FIFO nobody reads", [Q, "--solve", "1", "2", "1", "--screenshot",
+     path("unread-fifo")], None, 1, "unread-fifo: no process reads from this FIFO"),
+    ("--screenshot /proc/self/mem", [Q, "--solve", "1", "2", "1", "--screenshot",
+     "/proc/self/mem"], None, 1, "/proc/self/mem: Input/output error"),
 ]
+# Permissions refuse only other users than the superuser.
+if os.geteuid() != 0:
+    read_only = write("read-only.png", "old")
+    os.chmod(read_only, 0o444)
+    os.mkdir(path("closed"))
+    in_closed = write("closed/shot.png", "old")
+    os.chmod(path("closed"), 0o555)
+    cases += [
+        ("--screenshot over a read-only file", [Q, "--solve", "1", "2", "1", "--screenshot",
+         read_only], None, 1, "read-only.png: Permission denied"),
+        ("--screenshot over a writable file in a closed folder", [Q, "--solve", "1", "2", "1",
+         "--screenshot", in_closed], None, 0, "Focus\t"),
+    ]
 
 env = dict(os.environ)
 for name in ("DISPLAY", "WAYLAND_DISPLAY"):
@@ -175,7 +280,8 @@ for what, command, stdin, want_code, want_text in cases:
         problems.append(f"took {megabytes:.0f} MB")
     if "runtime error" in output or "ERROR: AddressSanitizer" in output:
         problems.append("a sanitizer report")
-    message = next((l for l in output.splitlines() if want_text and want_text[:20] in l), "")
+    shown = want_text.strip()[:20]
+    message = next((l for l in output.splitlines() if shown and shown in l), "")
     rows.append((what, code, f"{elapsed:.2f} s", f"{megabytes:.0f} MB", message[:110]))
     if problems:
         failures += 1
