@@ -109,8 +109,12 @@ void StoreValue(forms::PropertyBag& bag, const MemberRow& row, const Value& valu
 
 void VemoXPButton::OnWriteProperties(forms::PropertyBag& bag) {
   for (const MemberRow* row : PersistedMembers()) {
+    if (!row->saveWithDefault) {
+      WriteStored(bag, *row, row->get(*this), nullptr);
+      continue;
+    }
     const vemo::Value def = row->defaultValue(*this);
-    WriteStored(bag, *row, row->get(*this), row->saveWithDefault ? &def : nullptr);
+    WriteStored(bag, *row, row->get(*this), &def);
   }
 }
 

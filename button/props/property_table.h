@@ -1,9 +1,10 @@
-// The control's members, one row each: what a host's designer reads about them, how a tool or a
-// host reads and writes them by name, and how each is persisted with the hosting form.
+// The control's members, one row each: how a tool or a host reads and writes them by name, and
+// how each is persisted with the hosting form.
 // WriteProperties, ReadProperties, the designer's member list and vemo-render's --set all come
 // from this one table.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -52,14 +53,6 @@ enum class Member : std::uint8_t {
   HandFlag,
 };
 
-enum class Access : std::uint8_t {
-  ReadWrite,
-  ReadReplace,  // an object reference, replaced whole
-  ReadOnly,
-  Method,
-  Persisted,  // no property: a field kept with the form only
-};
-
 // What a value is, in the property and in the store.
 enum class ValueKind : std::uint8_t { None, Int32, Int16, Bool, Color, Text, Font, Picture };
 
@@ -72,31 +65,28 @@ enum class Load : std::uint8_t {
 
 using Value = forms::PropertyValue;
 
+// A row names what it has; what it leaves out it has not (no value, no key, no read or write).
 struct MemberRow {
   Member id;
-  std::string_view name;  // as the host knows it
-  Access access;
-  ValueKind kind;
-  // ";Appearance", ";Behavior", ";Font", ";Position", ";Text" (an empty property page before the
-  // semicolon), or "" for none.
-  std::string_view category;
-  std::int32_t dispId;          // the host's standard identity where there is one, else ours
-  std::string_view parameter;   // of the write accessor; "" when there is none
-  std::string_view changeName;  // what a write notifies the host of; "" for nothing
+  std::string_view name{};  // as the host knows it; "" for a field kept with the form only
+  ValueKind kind = ValueKind::None;
+  std::string_view changeName{};  // what a write notifies the host of; "" for nothing
   // Persistence: the key and its place among the saved keys (0: not persisted), the kind the
   // store holds, when a load reads it and with what default.
-  std::string_view key;
-  std::int8_t saveOrder;
-  ValueKind stored;
-  Load load;
-  Value (*defaultValue)(const VemoXPButton&);
-  bool saveWithDefault;  // the save leaves the key out while it holds its default
+  std::string_view key{};
+  std::int8_t saveOrder = 0;
+  ValueKind stored = ValueKind::None;
+  Load load = Load::Never;
+  Value (*defaultValue)(const VemoXPButton&) = nullptr;
+  bool saveWithDefault = false;  // the save leaves the key out while it holds its default
   // The property's read and write (with all its write does), and the store straight into the
-  // field that a load makes. Null where the member has none.
-  Value (*get)(const VemoXPButton&);
-  void (*set)(VemoXPButton&, const Value&);
-  void (*loadInto)(VemoXPButton&, const Value&);
+  // field that a load makes.
+  Value (*get)(const VemoXPButton&) = nullptr;
+  void (*set)(VemoXPButton&, const Value&) = nullptr;
+  void (*loadInto)(VemoXPButton&, const Value&) = nullptr;
 };
+
+inline constexpr std::size_t kMemberCount = static_cast<std::size_t>(Member::HandFlag) + 1;
 
 // Every row, in interface order.
 std::span<const MemberRow> ButtonMembers();
@@ -112,7 +102,5 @@ void StoreValue(forms::PropertyBag& bag, const MemberRow& row, const Value& valu
 
 // The events, numbered from 1 in this order.
 std::span<const std::string_view> ButtonEvents();
-// The designer's property pages.
-std::span<const std::string_view> ButtonPropertyPages();
 
 }  // namespace vemo

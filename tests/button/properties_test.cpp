@@ -202,16 +202,7 @@ TEST_F(PropertiesTest, EveryRowWritesReadsAndNotifiesAsItsProperty) {
   }
 }
 
-TEST(MemberTable, TheHostsIdentitiesCategoriesAndKeys) {
-  EXPECT_EQ(MemberOf(Member::Caption).dispId, 0) << "the default property";
-  EXPECT_EQ(MemberOf(Member::BackColor).dispId, -501);
-  EXPECT_EQ(MemberOf(Member::ForeColor).dispId, -513);
-  EXPECT_EQ(MemberOf(Member::Enabled).dispId, -514);
-  EXPECT_EQ(MemberOf(Member::Font).dispId, -512);
-  EXPECT_EQ(MemberOf(Member::hWnd).dispId, -515);
-  EXPECT_EQ(MemberOf(Member::Caption).category, ";Text");
-  EXPECT_EQ(MemberOf(Member::Enabled).category, ";Behavior");
-  EXPECT_EQ(MemberOf(Member::PicturePosition).category, ";Position");
+TEST(MemberTable, TheHostsNamesAndKeys) {
   EXPECT_EQ(MemberOf(Member::PictureOver).changeName, "PICO");
   EXPECT_EQ(MemberOf(Member::PictureOver).key, "PICH");
   EXPECT_EQ(FindMember("HAND"), nullptr) << "a persisted field, not a property";
