@@ -1,10 +1,14 @@
 // The control under any sequence of input events and property writes. After every step nothing
-// crashed, lastState is 0 or 2, inCapture is False, and a forced repaint (DrawButton through
+// crashed, lastState is Up or Pressed, inCapture is False, and a forced repaint (DrawButton through
 // Refresh) leaves the live-object count as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "button/props/property_table.h"
+#include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
 #include "fuzz/fuzz_input.h"
 #include "platform/display/headless/host.h"
@@ -33,86 +37,38 @@ forms::PicturePtr SmallPicture() {
   return picture;
 }
 
-// One property write, chosen and valued by the input.
+// The members a write can go through.
+const std::vector<const vemo::MemberRow*>& WritableMembers() {
+  static const std::vector<const vemo::MemberRow*> rows = [] {
+    std::vector<const vemo::MemberRow*> writable;
+    for (const vemo::MemberRow& row : vemo::ButtonMembers()) {
+      if (row.set != nullptr) writable.push_back(&row);
+    }
+    return writable;
+  }();
+  return rows;
+}
+
+// One property write through the member table, the member chosen by the input and its value
+// read from the input (a number or any text) by the kind's codec. A picture is a small one or
+// none: its text would be a file to read.
 void WriteProperty(vemo::VemoXPButton& b, fuzz::Input& in) {
-  const auto which = in.Take<std::uint8_t>();
-  const auto value = in.Take<std::int32_t>();
-  const auto colour = static_cast<std::uint32_t>(value);
-  const bool flag = (value & 1) != 0;
-  switch (which % 24) {
-    case 0:
-      b.SetButtonType(value % 16);
-      break;
-    case 1:
-      b.SetButtonType(value);
-      break;
-    case 2:
-      b.SetColorScheme(value);
-      break;
-    case 3:
-      b.SetCaption(std::string(in.Text(48)));
-      break;
-    case 4:
-      b.SetEnabled(flag);
-      break;
-    case 5:
-      b.SetFontSize(static_cast<std::int16_t>(value));
-      break;
-    case 6:
-      b.SetFontBold(flag);
-      break;
-    case 7:
-      b.SetFontUnderline(flag);
-      break;
-    case 8:
-      b.SetFontName(flag ? "Tahoma" : "Verdana");
-      break;
-    case 9:
-      b.SetBackColor(colour);
-      break;
-    case 10:
-      b.SetForeColor(colour);
-      break;
-    case 11:
-      b.SetBackOver(colour);
-      break;
-    case 12:
-      b.SetForeOver(colour);
-      break;
-    case 13:
-      b.SetMaskColor(colour);
-      break;
-    case 14:
-      b.SetShowFocusRect(flag);
-      break;
-    case 15:
-      b.SetSoftBevel(flag);
-      break;
-    case 16:
-      b.SetPictureNormal(flag ? SmallPicture() : nullptr);
-      break;
-    case 17:
-      b.SetPictureOver(flag ? SmallPicture() : nullptr);
-      break;
-    case 18:
-      b.SetPicturePosition(value);
-      break;
-    case 19:
-      b.SetUseMaskColor(flag);
-      break;
-    case 20:
-      b.SetUseGreyscale(flag);
-      break;
-    case 21:
-      b.SetSpecialEffect(value);
-      break;
-    case 22:
-      b.SetCheckBoxBehaviour(flag);
-      break;
-    default:
-      b.SetValue(flag);
-      break;
+  const std::vector<const vemo::MemberRow*>& rows = WritableMembers();
+  const vemo::MemberRow& row = *rows[in.Take<std::uint8_t>() % rows.size()];
+  const bool number = (in.Take<std::uint8_t>() & 1) != 0;
+  vemo::Value value;
+  if (row.kind == vemo::ValueKind::Picture) {
+    value = number ? SmallPicture() : forms::PicturePtr();
+  } else {
+    const std::string text =
+        number ? std::to_string(in.Take<std::int32_t>()) : std::string(in.Text(48));
+    try {
+      value = vemo::CodecOf(row.kind).parse(text, row.get(b));
+    } catch (const vemo::ValueTextError&) {
+      return;  // no value of the kind: the write a tool would refuse
+    }
   }
+  row.set(b, value);
 }
 
 void Check(vemo::VemoXPButton& button) {

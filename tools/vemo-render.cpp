@@ -15,6 +15,7 @@
 #include <string>
 
 #include "button/props/property_table.h"
+#include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/controls/font.h"
@@ -41,59 +42,14 @@ std::int32_t ParseInt32(const std::string& text) {
   return static_cast<std::int32_t>(v);
 }
 
-std::int16_t ParseInt16(const std::string& text) {
-  const std::int64_t v = ParseInteger(text);
-  if (v < INT16_MIN || v > INT16_MAX) throw UsageError(fmt::format("out of range: {}", text));
-  return static_cast<std::int16_t>(v);
-}
-
-bool ParseBool(const std::string& text) {
-  const std::string lower = Lower(text);
-  if (lower == "true") return true;
-  if (lower == "false") return false;
-  return ParseInteger(text) != 0;
-}
-
-forms::PicturePtr ParsePicture(const std::string& text) {
-  if (text.empty()) return nullptr;
-  return forms::LoadPicture(text);
-}
-
-// NAME or NAME,SIZE: a new font object to replace the control's.
-forms::FontPtr ParseFont(const VemoXPButton& b, const std::string& text) {
-  const std::size_t comma = text.find(',');
-  float size = b.Font() ? b.Font()->Size() : 8.25f;
-  if (comma != std::string::npos) {
-    try {
-      size = std::stof(text.substr(comma + 1));
-    } catch (const std::exception&) {
-      throw UsageError(fmt::format("not a font size: {}", text.substr(comma + 1)));
-    }
+// The text of a --set as a value of the row's kind, by the kind's codec; `b` holds the value
+// the text may build on (a font's size).
+vemo::Value ParseValue(const VemoXPButton& b, const vemo::MemberRow& row, const std::string& text) {
+  try {
+    return vemo::CodecOf(row.kind).parse(text, row.get != nullptr ? row.get(b) : vemo::Value());
+  } catch (const vemo::ValueTextError& e) {
+    throw UsageError(e.what());
   }
-  return forms::Font::Create(text.substr(0, comma), size);
-}
-
-// The text of a --set as a value of the property's kind.
-vemo::Value ParseValue(const VemoXPButton& b, vemo::ValueKind kind, const std::string& text) {
-  switch (kind) {
-    case vemo::ValueKind::Int32:
-      return std::int64_t{ParseInt32(text)};
-    case vemo::ValueKind::Int16:
-      return std::int64_t{ParseInt16(text)};
-    case vemo::ValueKind::Bool:
-      return ParseBool(text);
-    case vemo::ValueKind::Color:
-      return forms::Color{ParseColor(text)};
-    case vemo::ValueKind::Text:
-      return text;
-    case vemo::ValueKind::Font:
-      return ParseFont(b, text);
-    case vemo::ValueKind::Picture:
-      return ParsePicture(text);
-    case vemo::ValueKind::None:
-      break;
-  }
-  throw UsageError(fmt::format("no value to give: {}", text));
 }
 
 // The property a NAME=VALUE names (without regard to case), and its value's text.
@@ -113,14 +69,14 @@ std::pair<const vemo::MemberRow*, std::string> Assignment(const std::string& ass
 // NAME=VALUE through the property's own write.
 void Apply(VemoXPButton& button, const std::string& assignment) {
   const auto [row, text] = Assignment(assignment);
-  row->set(button, ParseValue(button, row->kind, text));
+  row->set(button, ParseValue(button, *row, text));
 }
 
 // NAME=VALUE into a property store under the property's key, as a form file holds it. The
 // font's attributes are stored with the font.
 void Store(forms::PropertyBag& bag, const VemoXPButton& fresh, const std::string& assignment) {
   const auto [row, text] = Assignment(assignment);
-  const vemo::Value value = ParseValue(fresh, row->kind, text);
+  const vemo::Value value = ParseValue(fresh, *row, text);
   if (!row->key.empty()) {
     vemo::StoreValue(bag, *row, value);
     return;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "button/props/property_table.h"
+#include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
 
@@ -10,71 +11,15 @@ namespace vemo {
 
 namespace {
 
-std::int64_t IntegerOf(const Value& v) {
-  return std::get<std::int64_t>(v);
-}
-
 // The row's key as the kind the store keeps, or `def` when it is absent.
 Value ReadStored(const forms::PropertyBag& bag, const MemberRow& row, const Value& def) {
-  switch (row.stored) {
-    case ValueKind::Int32:
-      return bag.ReadInt32(row.key, static_cast<std::int32_t>(IntegerOf(def)));
-    case ValueKind::Int16:
-      return bag.ReadInt16(row.key, static_cast<std::int16_t>(IntegerOf(def)));
-    case ValueKind::Bool:
-      return bag.ReadBool(row.key, std::get<bool>(def));
-    case ValueKind::Color:
-      return forms::Color{bag.ReadColor(row.key, std::get<forms::Color>(def).value)};
-    case ValueKind::Text:
-      return bag.ReadString(row.key, std::get<std::string>(def));
-    case ValueKind::Font:
-      return bag.ReadFont(row.key, std::get<forms::FontPtr>(def));
-    case ValueKind::Picture:
-      return bag.ReadPicture(row.key, std::get<forms::PicturePtr>(def));
-    case ValueKind::None:
-      break;
-  }
-  return def;
-}
-
-// An integer of the store's width under `key`; with a default, left out while it holds it.
-template <typename T>
-void WriteInteger(void (forms::PropertyBag::*write)(std::string_view, T, std::optional<T>),
-                  forms::PropertyBag& bag, std::string_view key, const Value& value,
-                  const Value* def) {
-  std::optional<T> kept;
-  if (def != nullptr) kept = static_cast<T>(IntegerOf(*def));
-  (bag.*write)(key, static_cast<T>(IntegerOf(value)), kept);
+  return CodecOf(row.stored).read(bag, row.key, def);
 }
 
 // `value` under the row's key; with a default, the key is left out while it holds it.
 void WriteStored(forms::PropertyBag& bag, const MemberRow& row, const Value& value,
                  const Value* def) {
-  switch (row.stored) {
-    case ValueKind::Int32:
-      WriteInteger<std::int32_t>(&forms::PropertyBag::WriteInt32, bag, row.key, value, def);
-      return;
-    case ValueKind::Int16:
-      WriteInteger<std::int16_t>(&forms::PropertyBag::WriteInt16, bag, row.key, value, def);
-      return;
-    case ValueKind::Bool:
-      bag.WriteBool(row.key, std::get<bool>(value));
-      return;
-    case ValueKind::Color:
-      bag.WriteColor(row.key, std::get<forms::Color>(value).value);
-      return;
-    case ValueKind::Text:
-      bag.WriteString(row.key, std::get<std::string>(value));
-      return;
-    case ValueKind::Font:
-      bag.WriteFont(row.key, std::get<forms::FontPtr>(value));
-      return;
-    case ValueKind::Picture:
-      bag.WritePicture(row.key, std::get<forms::PicturePtr>(value));
-      return;
-    case ValueKind::None:
-      return;
-  }
+  CodecOf(row.stored).write(bag, row.key, value, def);
 }
 
 }  // namespace

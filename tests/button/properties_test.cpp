@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "button/props/property_table.h"
+#include "button/props/value_codec.h"
 #include "platform/forms/error.h"
 #include "tests/button/button_fixture.h"
 
@@ -164,35 +167,25 @@ TEST_F(PropertiesTest, EveryRowWritesReadsAndNotifiesAsItsProperty) {
   info.hbmColor = gdi::CreateBitmap(4, 4, 1, 32, nullptr);
   const forms::PicturePtr icon = forms::Picture::FromIcon(gdi::CreateIconIndirect(&info));
   gdi::DeleteObject(info.hbmColor);
-  const forms::FontPtr font = forms::Font::Create("Tahoma", 9);
   for (const MemberRow& row : ButtonMembers()) {
     if (row.set == nullptr || row.id == Member::ImageIndex) continue;  // no image list here
     std::string lower(row.name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     ASSERT_EQ(FindMember(lower), &row) << row.name << ": found by name, in any case";
+    // The value as a tool writes it, through the kind's codec; pictures as objects.
     Value value;
-    switch (row.kind) {
-      case ValueKind::Int32:
-      case ValueKind::Int16:
-        value = std::int64_t{3};
-        break;
-      case ValueKind::Bool:
-        value = !std::get<bool>(row.get(b));
-        break;
-      case ValueKind::Color:
-        value = forms::Color{0x123456};
-        break;
-      case ValueKind::Text:
-        value = std::string("Abc");
-        break;
-      case ValueKind::Font:
-        value = font;
-        break;
-      case ValueKind::Picture:
-        value = row.id == Member::MouseIcon ? icon : picture;
-        break;
-      case ValueKind::None:
-        FAIL() << row.name;
+    if (row.kind == ValueKind::Picture) {
+      value = row.id == Member::MouseIcon ? icon : picture;
+    } else {
+      const bool on = row.kind == ValueKind::Bool && std::get<bool>(row.get(b));
+      const std::map<ValueKind, std::string> texts = {{ValueKind::Int32, "3"},
+                                                      {ValueKind::Int16, "3"},
+                                                      {ValueKind::Bool, on ? "False" : "True"},
+                                                      {ValueKind::Color, "0x123456"},
+                                                      {ValueKind::Text, "Abc"},
+                                                      {ValueKind::Font, "Tahoma,9"}};
+      ASSERT_EQ(texts.count(row.kind), 1u) << row.name;
+      value = CodecOf(row.kind).parse(texts.at(row.kind), row.get(b));
     }
     TakeChanges();
     row.set(b, value);
