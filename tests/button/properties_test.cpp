@@ -3,11 +3,13 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "button/props/property_table.h"
 #include "button/props/value_codec.h"
 #include "platform/forms/error.h"
 #include "tests/button/button_fixture.h"
+#include "tests/support/pictures.h"
 
 namespace vemo {
 namespace {
@@ -151,6 +153,14 @@ TEST_F(PropertiesTest, AMouseIconThatIsNoIconIsIgnoredYetNotified) {
   b.SetMouseIcon(bitmap);
   EXPECT_EQ(b.MouseIcon(), nullptr);
   EXPECT_EQ(TakeChanges(), (Names{"MICON"}));
+}
+
+TEST_F(PropertiesTest, AReplacedFontLeavesNoObjectBehind) {
+  VemoXPButton& b = Host();
+  b.SetFont(forms::Font::Create("Tahoma", 9));
+  const std::vector<int> before = support::LiveObjectCounts();
+  b.SetFont(forms::Font::Create("Verdana", 10));
+  EXPECT_EQ(support::LiveObjectCounts(), before) << "the old font deleted once it is not selected";
 }
 
 TEST_F(PropertiesTest, ReadOnlyMembers) {

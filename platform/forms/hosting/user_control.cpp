@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
@@ -127,7 +128,8 @@ void UserControl::SetWidthTwips(float twips) {
 void UserControl::SetSurfaceFont(FontPtr font) {
   if (!font) return;
   font_->Unsubscribe(fontListener_);
-  font_ = std::move(font);
+  // The old font goes only once the new one is selected: a font still selected is not deleted.
+  const FontPtr old = std::exchange(font_, std::move(font));
   fontListener_ = font_->Subscribe([this] { SelectFont(); });
   SelectFont();
 }
