@@ -11,7 +11,6 @@
 #include "button/button_state.h"
 #include "button/codes.h"
 #include "button/paint/palette.h"
-#include "button/props/image_list.h"
 #include "button/props/property_table.h"
 #include "platform/forms/application/timer.h"
 #include "platform/forms/event.h"
@@ -94,11 +93,11 @@ class VemoXPButton : public forms::UserControl {
   // Recomputes palette and layout and repaints once.
   void Refresh();
 
+  // The image list ImageIndex takes its pictures from: the one named so on the button's form.
+  static constexpr std::string_view kImageListName = "IMG";
   std::int16_t ImageIndex() const { return s_.imageIndex; }
-  // Takes image `newImageIndex` of the image list as the normal picture.
+  // Takes image `newImageIndex` of the form's image list as the normal picture.
   void SetImageIndex(std::int16_t newImageIndex);
-  // The image list ImageIndex picks from (the host's "IMG"); null for none.
-  void SetImageList(std::shared_ptr<const ImageList> list) { imageList_ = std::move(list); }
 
   // ----- events raised to the host; arguments by reference, read back afterwards -----
   forms::Event<> Click;
@@ -137,6 +136,8 @@ class VemoXPButton : public forms::UserControl {
   void OnLostFocus() override;
   void OnAccessKeyPress(std::int16_t keyAscii) override;
   std::string ScriptText() const override { return s_.caption; }
+  // Through the member table, the value read by its kind's codec.
+  void WriteProperty(std::string_view name, std::string_view text) override;
 
  private:
   friend class MemberTable;
@@ -164,7 +165,6 @@ class VemoXPButton : public forms::UserControl {
 
   ButtonState s_;
   forms::Timer overTimer_;
-  std::shared_ptr<const ImageList> imageList_;
 };
 
 // Makes "VemoXPButton" known to the form runtime's control registry.

@@ -11,7 +11,6 @@ set(vemo_public_headers
   button/button_type.h
   button/codes.h
   button/paint/palette.h
-  button/props/image_list.h
   button/props/property_table.h
   button/vemo_xp_button.h
   platform/display/headless/headless_display.h
@@ -21,6 +20,7 @@ set(vemo_public_headers
   platform/forms/application/timer.h
   platform/forms/controls/control.h
   platform/forms/controls/font.h
+  platform/forms/controls/image_list.h
   platform/forms/controls/label.h
   platform/forms/controls/popup_menu.h
   platform/forms/controls/window.h
@@ -88,3 +88,4 @@ foreach(library vemo_display_sdl vemo_display_headless vemo_button vemo_forms ve
 endforeach()
 configure_file(cmake/kit/vemo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc DESTINATION ${pc_folder} COMPONENT dev)
+

@@ -19,6 +19,7 @@
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/controls/font.h"
+#include "platform/forms/controls/image_list.h"
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
 #include "tools/common/command_line.h"
@@ -161,6 +162,7 @@ struct Options {
   bool design = false;
   std::optional<std::string> parentColor;
   std::string parentPicture;
+  std::vector<std::string> imageList;
   bool loaded = false;
   int scale = 1;
   bool dump = false;
@@ -190,6 +192,10 @@ int Render(const Options& o) {
   form.SetUserMode(!o.design);
   if (o.parentColor) form.SetBackColor(ParseColor(*o.parentColor));
   if (!o.parentPicture.empty()) form.SetPicture(forms::LoadPicture(o.parentPicture));
+  if (!o.imageList.empty()) {
+    forms::ImageList& list = form.AddImageList(std::string(VemoXPButton::kImageListName));
+    for (const std::string& file : o.imageList) list.Add(forms::LoadPicture(file));
+  }
   // Loaded, the control reads the values as stored with a form, before it is first shown.
   forms::PropertyBag stored;
   if (o.loaded) {
@@ -246,6 +252,9 @@ int main(int argc, char** argv) {
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
   app.add_option("--parent-picture", o.parentPicture, "the form's picture, behind the control")
+      ->check(tools::FileName());
+  app.add_option("--image-list", o.imageList,
+                 "picture files of the form's image list \"IMG\", numbered from 1 (ImageIndex)")
       ->check(tools::FileName());
   app.add_flag("--loaded", o.loaded,
                "the control reads the --set values as stored with a form, before it is shown "

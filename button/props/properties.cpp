@@ -8,6 +8,7 @@
 #include "button/paint/rounding.h"
 #include "button/paint/styles.h"
 #include "button/props/property_table.h"
+#include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/error.h"
 
@@ -229,6 +230,20 @@ void VemoXPButton::SetValue(bool newValue) {
   s_.value = newValue;
   if (s_.checkBoxBehaviour) DrawButton(PaintState::Up, RepaintPolicy::Force);
   Notify(Member::Value);
+}
+
+void VemoXPButton::WriteProperty(std::string_view name, std::string_view text) {
+  const MemberRow* row = FindMember(name);
+  if (row == nullptr || row->set == nullptr) {
+    throw forms::RuntimeError(forms::kErrNoSuchMember, name);
+  }
+  vemo::Value value;
+  try {
+    value = CodecOf(row->kind).parse(text, row->get != nullptr ? row->get(*this) : vemo::Value());
+  } catch (const ValueTextError& error) {
+    throw forms::RuntimeError(forms::kErrTypeMismatch, error.what());
+  }
+  row->set(*this, value);
 }
 
 }  // namespace vemo

@@ -22,6 +22,8 @@ std::string_view StandardErrorMessage(int number) {
       return "Object variable or With block variable not set";
     case kErrInvalidPropertyValue:
       return "Invalid property value";
+    case kErrNoSuchMember:
+      return "Object doesn't support this property or method";
     case kErrInvalidPicture:
       return "Invalid picture";
     case kErrFormFile:

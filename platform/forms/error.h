@@ -17,6 +17,7 @@ enum ErrorNumber : int {
   kErrPathAccess = 75,             // "Path/File access error"
   kErrObjectNotSet = 91,           // "Object variable or With block variable not set"
   kErrInvalidPropertyValue = 380,  // "Invalid property value"
+  kErrNoSuchMember = 438,          // "Object doesn't support this property or method"
   kErrInvalidPicture = 481,        // "Invalid picture"
   kErrFormFile = 31037,            // "Error loading from file"
 };

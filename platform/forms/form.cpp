@@ -183,6 +183,14 @@ TextBox& Form::AddTextBox(std::string name) {
   return ref;
 }
 
+ImageList& Form::AddImageList(std::string name) {
+  auto list = std::make_unique<ImageList>(std::move(name));
+  ImageList& ref = *list;
+  ref.AttachTo(this);
+  controls_.push_back(std::move(list));
+  return ref;
+}
+
 UserControlSite& Form::AddUserControl(std::string name, std::string kind,
                                       std::unique_ptr<UserControl> control,
                                       const PropertyBag* stored) {

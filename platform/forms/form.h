@@ -9,6 +9,7 @@
 
 #include "platform/forms/controls/control.h"
 #include "platform/forms/controls/font.h"
+#include "platform/forms/controls/image_list.h"
 #include "platform/forms/controls/label.h"
 #include "platform/forms/controls/popup_menu.h"
 #include "platform/forms/controls/window.h"
@@ -86,6 +87,8 @@ class Form {
   // ----- controls -----
   Label& AddLabel(std::string name);
   TextBox& AddTextBox(std::string name);
+  // A list of pictures for the controls to take by number (never drawn).
+  ImageList& AddImageList(std::string name);
   // Hosts a user control: OnInitialize now; OnInitProperties or, with `stored`,
   // OnReadProperties when the site starts: at Show, or at once when the form is shown.
   UserControlSite& AddUserControl(std::string name, std::string kind,

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/forms/controls/image_list.h"
 #include "platform/forms/error.h"
 #include "tests/button/button_fixture.h"
 
@@ -10,66 +11,77 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ThreeImages : public ImageList {
- public:
-  ThreeImages() {
-    for (const gdi::COLORREF c : {0x0000FF, 0x00FF00, 0xFF0000}) {
+// Three 8 x 8 images, red, green and blue, in the form's image list "IMG".
+constexpr gdi::COLORREF kImageColors[] = {0x0000FF, 0x00FF00, 0xFF0000};
+
+class ImageIndexTest : public test::ButtonFixture {
+ protected:
+  forms::ImageList& AddList(std::string name = "IMG") {
+    forms::ImageList& list = session_.Form().AddImageList(std::move(name));
+    for (const gdi::COLORREF c : kImageColors) {
       std::vector<gdi::COLORREF> pixels(64, c);
-      images_.push_back(forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, pixels.data())));
+      list.Add(forms::Picture::FromBitmap(gdi::CreateBitmap(8, 8, 1, 32, pixels.data())));
     }
+    return list;
   }
-  std::int32_t Count() const override { return static_cast<std::int32_t>(images_.size()); }
-  forms::PicturePtr Picture(std::int32_t index) const override {
-    if (index < 1 || index > Count()) throw forms::RuntimeError(forms::kErrInvalidCall, "item");
-    return images_[static_cast<std::size_t>(index - 1)];
+  // The colour in the middle of the drawn picture.
+  gdi::COLORREF PictureColor() const {
+    return Pixel(button_->State().picX + 4, button_->State().picY + 4);
   }
-  std::vector<forms::PicturePtr> images_;
 };
 
-using ImageIndexTest = test::ButtonFixture;
+TEST_F(ImageIndexTest, WritesAgainstTheListOfThree) {
+  struct Case {
+    std::int16_t index;
+    int error;  // 0: none
+    int shown;  // the image drawn afterwards (the first was shown before)
+    Names changes;
+  };
+  const Case cases[] = {
+      {2, 0, 2, {"ImageIndex", "PICN"}},
+      {3, 0, 3, {"ImageIndex", "PICN"}},
+      {1, 0, 1, {"ImageIndex", "PICN"}},
+      {0, 0, 1, {"ImageIndex"}},  // the image fetched before stays
+      {-3, 0, 1, {"ImageIndex"}},
+      {4, forms::kErrInvalidPropertyValue, 1, {"ImageIndex"}},  // beyond the list
+      {INT16_MAX, forms::kErrInvalidPropertyValue, 1, {"ImageIndex"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.index);
+    session_.Form().RemoveAllControls();
+    VemoXPButton& b = Host();
+    const forms::ImageList& list = AddList();
+    b.SetImageIndex(1);
+    TakeChanges();
+    EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(c.index); }), c.error);
+    EXPECT_EQ(b.ImageIndex(), c.index) << "the index written is kept, whatever the lookup did";
+    EXPECT_EQ(b.PictureNormal(), list.Picture(c.shown));
+    EXPECT_EQ(PictureColor(), kImageColors[c.shown - 1]);
+    EXPECT_EQ(TakeChanges(), c.changes);
+  }
+}
 
-TEST_F(ImageIndexTest, TakesTheNumberedImage) {
-  VemoXPButton& b = Host();
-  const auto list = std::make_shared<ThreeImages>();
-  b.SetImageList(list);
-  TakeChanges();
-  b.SetImageIndex(2);
-  EXPECT_EQ(b.PictureNormal(), list->images_[1]);
-  EXPECT_EQ(b.State().picW, 8);
-  EXPECT_EQ(TakeChanges(), (Names{"ImageIndex", "PICN"}));
-  EXPECT_EQ(Pixel(b.State().picX + 4, b.State().picY + 4), 0x00FF00u);
-
-  for (const std::int16_t none : {std::int16_t{0}, std::int16_t{-3}}) {
-    b.SetImageIndex(none);  // stored and told, the picture stays
-    EXPECT_EQ(b.ImageIndex(), none);
-    EXPECT_EQ(b.PictureNormal(), list->images_[1]);
+TEST_F(ImageIndexTest, WithoutAnImageListNamedImgTheWriteFails) {
+  for (const bool otherName : {false, true}) {
+    session_.Form().RemoveAllControls();
+    VemoXPButton& b = Host();
+    if (otherName) {
+      AddList("Images");
+      session_.Form().AddTextBox("IMG");  // a control of that name that is no image list
+    }
+    TakeChanges();
+    EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(2); }), forms::kErrObjectNotSet);
+    EXPECT_EQ(b.ImageIndex(), 2);
+    EXPECT_EQ(b.PictureNormal(), nullptr);
     EXPECT_EQ(TakeChanges(), (Names{"ImageIndex"}));
   }
 }
 
-TEST_F(ImageIndexTest, FailedLookupsKeepThePictureAndTheWrittenIndex) {
-  VemoXPButton& b = Host();
-  const auto list = std::make_shared<ThreeImages>();
-  b.SetImageList(list);
-  b.SetImageIndex(1);
-  TakeChanges();
-  EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(4); }), forms::kErrInvalidPropertyValue)
-      << "an index beyond the list";
-  EXPECT_EQ(b.ImageIndex(), 4);
-  EXPECT_EQ(b.PictureNormal(), list->images_[0]);
-  EXPECT_EQ(TakeChanges(), (Names{"ImageIndex"}));
-
-  b.SetImageList(nullptr);
-  EXPECT_EQ(ErrorNumberOf([&] { b.SetImageIndex(2); }), forms::kErrObjectNotSet) << "no image list";
-  EXPECT_EQ(b.ImageIndex(), 2);
-  EXPECT_EQ(b.PictureNormal(), list->images_[0]);
-}
-
 TEST_F(ImageIndexTest, ALoadStoresTheIndexAlone) {
   VemoXPButton& b = Host();
+  AddList();
   forms::PropertyBag bag;
   bag.WriteInt16("ImageIndex", 3);
-  b.SetImageList(std::make_shared<ThreeImages>());
   b.OnReadProperties(bag);
   EXPECT_EQ(b.ImageIndex(), 3);
   EXPECT_EQ(b.PictureNormal(), nullptr);

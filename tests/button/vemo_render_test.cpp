@@ -1,15 +1,19 @@
 // The vemo-render command line, as outside checks use it.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,6 +163,43 @@ TEST_F(VemoRenderTest, LoadedValuesAreTheStoredOnes) {
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.fields.at("clrFace"), "0x00FF00");
   EXPECT_EQ(run.fields.at("clrTextOver"), "0x000000") << "a loaded ForeOver defaults to ForeColor";
+}
+
+std::string FileBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// ImageIndex=2 of an image list of a and b draws the very PNG that b as the picture does; an
+// index beyond the list or without one fails, with the runtime's error (status 1).
+TEST_F(VemoRenderTest, AnImageListGivesImageIndexItsPictures) {
+  const fs::path dir = out_.parent_path() / (out_.stem().string() + "-pictures");
+  fs::create_directories(dir);
+  for (const auto& [name, color] :
+       {std::pair{"a.png", 0xFF3366CCu}, std::pair{"b.png", 0xFF22AA44u}}) {
+    std::vector<std::uint32_t> pixels(8 * 6, color);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), 8, 6, 32, 8 * 4,
+                                                              SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_EQ(IMG_SavePNG(surface, (dir / name).c_str()), 0);
+    SDL_FreeSurface(surface);
+  }
+  const std::string size = "--size 40x20 --set ButtonType=3 ";
+  const std::string list =
+      "--image-list " + (dir / "a.png").string() + " " + (dir / "b.png").string();
+  const fs::path viaPicture = dir / "picture.png";
+  ASSERT_EQ(Render(size + "--set PictureNormal=" + (dir / "b.png").string() + " --out " +
+                   viaPicture.string())
+                .status,
+            0);
+  ASSERT_EQ(Render(size + list + " --set ImageIndex=2 --out " + out_.string()).status, 0);
+  EXPECT_EQ(FileBytes(out_), FileBytes(viaPicture));
+  ASSERT_EQ(Render(size + list + " --set ImageIndex=0 --out " + out_.string()).status, 0);
+  EXPECT_NE(FileBytes(out_), FileBytes(viaPicture)) << "index 0 takes no picture";
+
+  EXPECT_EQ(WEXITSTATUS(Render(size + list + " --set ImageIndex=3 --out " + out_.string()).status),
+            1);
+  EXPECT_EQ(WEXITSTATUS(Render(size + "--set ImageIndex=1 --out " + out_.string()).status), 1);
+  fs::remove_all(dir);
 }
 
 TEST_F(VemoRenderTest, UsageErrors) {

@@ -100,7 +100,9 @@ constexpr const char* kForm = R"({
       "height": 375, "tabIndex": 14,
       "properties": { "BTYPE": 3, "TX": "حل معادله", "BCOL": { "color": "0xFFFFFF" },
                       "PICN": { "picture": "pics/face.png" },
-                      "FONT": { "font": { "name": "Tahoma", "size": 8.25, "charset": 178 } } } }
+                      "FONT": { "font": { "name": "Tahoma", "size": 8.25, "charset": 178 } } } },
+    { "kind": "ImageList", "name": "IMG", "images": ["pics/face.png", "pics/face.png"],
+      "designerNote": "kept" }
   ]
 })";
 
@@ -122,6 +124,9 @@ TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
   EXPECT_EQ(button.SurfaceFont()->Charset(), 178);
   EXPECT_FALSE(first.Get<forms::TextBox>("Text6").Enabled());
   EXPECT_EQ(first.Get<forms::Label>("Label1").GetAlignment(), forms::Alignment::Right);
+  const auto& images = first.Get<forms::ImageList>("IMG");
+  ASSERT_EQ(images.Count(), 2);
+  EXPECT_EQ(images.Picture(2)->PixelWidth(), 4);
 
   forms::SaveForm(first, dir / "saved.json");
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -152,6 +157,7 @@ TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
   EXPECT_EQ(again.caption, "حل معادله");
   EXPECT_EQ(again.back, 0xFFFFFFu);
   EXPECT_TRUE(again.SurfaceFont()->SameAs(*button.SurfaceFont()));
+  EXPECT_EQ(second.Get<forms::ImageList>("IMG").Count(), 2);
   forms::SaveForm(second, dir / "saved2.json");
   EXPECT_EQ(Read("saved2.json"), saved) << "a second round trip changes nothing";
 }
@@ -189,6 +195,12 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
        {"key 'name'", "twice"}},
       {R"({"form": {}, "form": {}})", {"key 'form'", "twice"}},
       {R"({"form": {"picture": "face.png\u0000.txt"}})", {"key 'picture'", "NUL"}},
+      {R"({"controls": [{"kind": "ImageList", "name": "IMG", "images": "pics/face.png"}]})",
+       {"control 'IMG'", "key 'images'", "array"}},
+      {R"({"controls": [{"kind": "ImageList", "name": "IMG", "images": ["pics/missing.png"]}]})",
+       {"control 'IMG'", "key 'images'", "missing.png"}},
+      {R"({"controls": [{"kind": "ImageList", "name": "IMG", "images": ["../face.png"]}]})",
+       {"control 'IMG'", "key 'images'", "leaves the form's folder"}},
   };
   // A picture outside the folder that would load if the path were followed.
   std::vector<std::uint32_t> pixels(4, 0);
@@ -281,6 +293,7 @@ TEST_F(FormFileTest, AFailedSaveLeavesTheOldFile) {
   EXPECT_EQ(Read("form1.json"), kForm);
   button.picture = nullptr;
   form.SetPicture(nullptr);
+  form.Get<forms::ImageList>("IMG").Clear();
   try {
     forms::SaveForm(form, dir / "no-such-folder" / "form1.json");
     ADD_FAILURE() << "saved into a folder that does not exist";

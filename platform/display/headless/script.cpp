@@ -26,7 +26,8 @@ bool Same(std::string_view a, std::string_view b) {
 }
 
 bool IsInput(Kind kind) {
-  return kind != Kind::Wait && kind != Kind::Shot && kind != Kind::Dump && kind != Kind::Expect;
+  return kind != Kind::Wait && kind != Kind::Shot && kind != Kind::Dump && kind != Kind::Expect &&
+         kind != Kind::Set;
 }
 
 // Reads one line into `line` (without its "\n"); false at the end of the input. A line longer
@@ -145,6 +146,20 @@ bool ScriptRunner::Run(const ScriptCommand& c, std::string* failure) {
       DumpForm(form_, screen_, firstMessage_, {}, out_);
       firstMessage_ = screen_.MessagesShown();
       break;
+    case Kind::Set: {
+      auto* site = dynamic_cast<forms::UserControlSite*>(&Named(c.name));
+      if (site == nullptr) {
+        throw ScriptLineError(
+            fmt::format("{} is no user control: it has no properties to set", c.name));
+      }
+      try {
+        site->Object().WriteProperty(c.property, c.text);
+      } catch (const forms::RuntimeError& error) {
+        throw ScriptLineError(fmt::format("set {} {}: {}", c.name, c.property, error.what()));
+      }
+      screen_.Process();
+      break;
+    }
     case Kind::Expect: {
       const std::string got = TextOf(c.name);
       if (got != c.text) {

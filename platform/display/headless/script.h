@@ -17,6 +17,9 @@
 //                       texts with \\, \n, \t, \r and \xHH for backslash and control characters
 //   expect NAME TEXT    fails when NAME's text differs (NAME "Focus": the focused control;
 //                       "MsgBox": the last message box)
+//   set NAME PROPERTY VALUE   writes a property of the user control NAME through its own write
+//                       (VALUE: the rest of the line, as for type); an error of the write fails
+//                       the line
 // "#" starts a comment; blank lines are skipped. Lines end with LF or CR LF; a line holding a NUL,
 // another CR or bytes that are not UTF-8 is refused. Every line runs to its end before the next one
 // starts: all the text typed is taken, however long. A script holds at most 16 MB, a line 1 MB.
@@ -63,7 +66,8 @@ struct ScriptCommand {
     Wait,
     Shot,
     Dump,
-    Expect
+    Expect,
+    Set
   };
   struct Stroke {
     std::int16_t key = 0;
@@ -71,7 +75,8 @@ struct ScriptCommand {
   };
   Kind kind = Kind::Dump;
   std::string name;           // the control of type, clear, click, dblclick and expect
-  std::string text;           // TEXT of type and expect, FILE of shot
+  std::string text;           // TEXT of type and expect, FILE of shot, VALUE of set
+  std::string property;       // set
   std::int16_t button = 1;    // click, down and up
   std::int32_t x = 0, y = 0;  // move
   std::uint32_t ms = 0;       // wait

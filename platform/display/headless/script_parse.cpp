@@ -173,6 +173,12 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line) {
     if (name.empty()) throw ScriptLineError("expect needs a NAME");
     c.name = std::string(name);
     c.text = TextArgument(rest);
+  } else if (Same(command, "set")) {
+    c.kind = Kind::Set;
+    c.name = ControlName(rest);
+    c.property = std::string(Word(rest));
+    if (c.property.empty()) throw ScriptLineError("set needs NAME PROPERTY VALUE");
+    c.text = TextArgument(rest);
   } else {
     throw ScriptLineError(fmt::format("unknown command '{}'", command));
   }

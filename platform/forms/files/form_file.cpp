@@ -208,6 +208,14 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
         box.SetMaxLength(static_cast<std::size_t>(*v));
       }
       box.SetFileExtras(e.Extras());
+    } else if (kind == "ImageList") {
+      // Never drawn: it has no place on the form, only its pictures.
+      ImageList& list = form.AddImageList(where.control);
+      if (const Json* images = e.Get("images")) {
+        if (!images->is_array()) Fail(where, "images", "an array of pictures is expected");
+        for (const Json& image : *images) list.Add(LoadPictureAt(pictures, image, where, "images"));
+      }
+      list.SetFileExtras(e.Extras());
     } else {
       std::unique_ptr<UserControl> object = CreateUserControl(kind);
       if (!object) Fail(where, "kind", fmt::format("unknown control kind '{}'", kind));
@@ -338,6 +346,16 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
     const Where where{file, control->Name()};
     Json c = Json::object();
     c["name"] = control->Name();
+    if (const auto* list = dynamic_cast<const ImageList*>(control.get())) {
+      c["kind"] = "ImageList";
+      Json images = Json::array();
+      for (const PicturePtr& image : list->Images())
+        images.push_back(RelativeTo(folder, *image, where, "images"));
+      c["images"] = images;
+      MergeExtras(c, control->FileExtras());
+      controls.push_back(c);
+      continue;
+    }
     if (auto* label = dynamic_cast<Label*>(control.get())) {
       c["kind"] = "Label";
       c["caption"] = label->Caption();

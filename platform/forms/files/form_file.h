@@ -14,6 +14,8 @@
 //                       "rightToLeft"
 //              TextBox: "text", "alignment", "rightToLeft", "locked", "maxLength"
 //              user control: "properties": { KEY: VALUE, ... } }
+//            | { "kind": "ImageList", "name": "IMG", "images": [ "a.png", "b.png", ... ] }
+//              (no place, size or state: it is never drawn)
 //   FONT:   { "name": "Tahoma", "size": 8.25, "bold": false, "italic": false,
 //             "underline": false, "strikethrough": false, "weight": 400, "charset": 178 }
 //   COLOUR: "0xBBGGRR" (hex, OLE system colours as 0x800000NN) or a non-negative integer.

@@ -178,6 +178,16 @@ Control& UserControl::Extender() const {
   return *site_;
 }
 
+void UserControl::WriteProperty(std::string_view name, std::string_view text) {
+  (void)text;
+  throw RuntimeError(kErrNoSuchMember, name);
+}
+
+Control* UserControl::FormControl(std::string_view name) const {
+  if (site_ == nullptr || site_->Parent() == nullptr) return nullptr;
+  return site_->Parent()->FindControl(name);
+}
+
 void UserControl::PropertyChanged(std::string_view name) {
   if (site_ != nullptr) site_->NotePropertyChanged(name);
 }

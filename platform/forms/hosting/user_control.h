@@ -70,6 +70,11 @@ class UserControl {
   virtual void OnLostFocus() {}
   virtual void OnAccessKeyPress(std::int16_t keyAscii) { (void)keyAscii; }
 
+  // Writes the property `name` from its text, through the property's own write (the script's
+  // `set`). Raises 438 naming a property the control does not have, 13 for text that is no
+  // value of it, and whatever the write raises. A control without properties by name has none.
+  virtual void WriteProperty(std::string_view name, std::string_view text);
+
   // The text a script reads and checks for this control (e.g. a caption); "" by default.
   virtual std::string ScriptText() const { return {}; }
 
@@ -129,6 +134,8 @@ class UserControl {
   // Name, Left, Top, Width, Height on the parent (twips). Asserts when not hosted.
   Control& Extender() const;
   bool Hosted() const { return site_ != nullptr; }
+  // The control named `name` on the form that hosts this one (an image list, say), or null.
+  Control* FormControl(std::string_view name) const;
   // Tells the host that the persisted property `name` changed.
   void PropertyChanged(std::string_view name);
 
