@@ -75,7 +75,7 @@ run_example() {  # NAME BINARY HOW
   [ "$(head -c8 "$tmp/$1-$3.png" 2>/dev/null | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
     fail "$1 ($3) wrote no PNG"
 }
-for example in hello_button; do
+for example in hello_button image_list; do
   src="$tmp/examples/$example"
   [ -f "$src/CMakeLists.txt" ] || {
     fail "examples/$example is missing"
