@@ -89,3 +89,21 @@ endforeach()
 configure_file(cmake/kit/vemo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc DESTINATION ${pc_folder} COMPONENT dev)
 
+# The reference of the public headers, with hosting.md as its first page: a Doxygen warning
+# fails it, and the tests build it.
+find_package(Doxygen QUIET)
+if(DOXYGEN_FOUND)
+  set(VEMO_REFERENCE_DIR ${CMAKE_CURRENT_BINARY_DIR}/reference)
+  list(TRANSFORM vemo_public_headers PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE inputs)
+  list(JOIN inputs " " VEMO_REFERENCE_INPUT)
+  configure_file(docs/Doxyfile.in ${VEMO_REFERENCE_DIR}/Doxyfile @ONLY)
+  add_custom_target(reference
+    COMMAND Doxygen::doxygen ${VEMO_REFERENCE_DIR}/Doxyfile
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMENT "Writing the kit's reference to ${VEMO_REFERENCE_DIR}/html")
+  if(build_tests)
+    add_test(NAME docs.reference COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target reference)
+  endif()
+elseif(VEMO_TESTS STREQUAL "ON")
+  message(FATAL_ERROR "VEMO_TESTS=ON builds the reference and needs doxygen (scripts/deps.sh test)")
+endif()

@@ -27,6 +27,8 @@ test_packages=(
   xvfb xdotool xauth x11-utils
   # the desktop files, the man page and the Debian package
   desktop-file-utils appstream groff-base dpkg-dev file
+  # the kit's reference
+  doxygen
   # the background picture's generator
   libjpeg62-turbo-dev
 )

@@ -69,10 +69,12 @@ int main(int argc, char** argv) {
   const std::optional<example::Options> options = example::ParseOptions(argc, argv);
   if (!options) return 2;
   try {
-    vemo::RegisterVemoXPButton();
+    // [create-form]
+    vemo::RegisterVemoXPButton();  // the control's kind, for AddUserControl and form files
     forms::Form form("Hello");
     Build(form);
     return example::RunForm(form, *options);
+    // [create-form]
   } catch (const forms::RuntimeError& error) {
     std::cerr << "hello_button: " << error.Describe() << "\n";
     return 1;
