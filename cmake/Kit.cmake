@@ -89,6 +89,11 @@ endforeach()
 configure_file(cmake/kit/vemo.pc.in ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemo.pc DESTINATION ${pc_folder} COMPONENT dev)
 
+# The guide and the examples come with the kit, so that a host can start from the package alone.
+set(vemo_kit_doc ${CMAKE_INSTALL_DATAROOTDIR}/doc/libvemo-dev)
+install(FILES docs/hosting.md DESTINATION ${vemo_kit_doc} COMPONENT dev)
+install(DIRECTORY examples/ DESTINATION ${vemo_kit_doc}/examples COMPONENT dev)
+
 # The reference of the public headers, with hosting.md as its first page: a Doxygen warning
 # fails it, and the tests build it.
 find_package(Doxygen QUIET)

@@ -2,12 +2,12 @@
 # The development kit: `cmake --install` puts the public headers, the libraries, the CMake
 # package and vemo.pc in place; every installed header compiles alone and includes only installed
 # headers; both examples build out of tree against that prefix alone, through find_package and
-# through pkg-config, and run headless to a screenshot. In a sanitized tree the examples are
+# through pkg-config, from the copy the kit installs beside its guide, and run headless to a
+# screenshot. In a sanitized tree the examples are
 # built with the same sanitizers, since the libraries carry them.
 set -euo pipefail
 bin=$(cd "${1:?usage: kit.sh BIN_DIR}" && pwd)
 build=$(dirname "$bin")
-source_dir=${VEMO_SOURCE_DIR:?VEMO_SOURCE_DIR names the source tree}
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -67,8 +67,10 @@ for header in $installed; do
     fail "$header does not compile alone: $(head -n5 "$tmp/alone.err")"
 done
 
-# Copied out of the tree, so that nothing of it is at hand.
-cp -r "$source_dir/examples" "$tmp/examples"
+# The examples as the kit installs them, copied to a folder of their own to be built there.
+doc="$prefix/share/doc/libvemo-dev"
+[ -f "$doc/hosting.md" ] || fail "share/doc/libvemo-dev/hosting.md is not installed"
+cp -r "$doc/examples" "$tmp/examples"
 run_example() {  # NAME BINARY HOW
   "$2" --headless --screenshot "$tmp/$1-$3.png" >"$tmp/$1.out" 2>"$tmp/$1.err" ||
     fail "$1 ($3) exited $?: $(cat "$tmp/$1.err")"
