@@ -30,9 +30,11 @@ set(CPACK_DEBIAN_DEV_PACKAGE_NAME libvemo-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_DEBIAN_DEV_DESCRIPTION
     "VemoXPButton control and its form runtime for C++ programs
-The owner-drawn push button of quadcalc, with its form runtime, raster layer and displays (a
-window through SDL2, or headless), as static C++20 libraries with their headers, a CMake package
-(find_package(vemo CONFIG), target vemo::vemo) and a pkg-config file (vemo).")
+The owner-drawn push button of quadcalc, with its form runtime, raster
+layer and displays (a window through SDL2, or headless), as static C++20
+libraries with their headers, a CMake package (find_package(vemo CONFIG),
+target vemo::vemo) and a pkg-config file (vemo). The guide and two
+examples are in /usr/share/doc/libvemo-dev.")
 # The libraries are static: a host links what they link, and draws with the same fonts.
 set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
