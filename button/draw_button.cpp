@@ -46,7 +46,7 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
     paint.colors = PaletteOf(s_, s_.backOver, parentColors);
     record.hoverPalette = true;
   }
-  if (LookOf(s_.buttonType).showsDefault) paint.asDefault = Ambient().displayAsDefault;
+  if (LookOf(s_.buttonType).showsDefault) paint.asDefault = DisplayAsDefault();
   const forms::FontPtr font = SurfaceFont();
   Paint(hDC(), paint, font.get(), record);
   KeepPaintRecord(s_, record, parentColors);

@@ -165,12 +165,17 @@ AmbientProperties UserControl::Ambient() const {
   ambient.displayName = site_->Name();
   if (const Form* form = site_->Parent()) {
     ambient.userMode = form->UserMode();
-    ambient.displayAsDefault = form->DefaultControl() == site_;
+    ambient.displayAsDefault = DisplayAsDefault();
     ambient.backColor = form->BackColor();
     ambient.foreColor = form->ForeColor();
     ambient.font = form->Font();
   }
   return ambient;
+}
+
+bool UserControl::DisplayAsDefault() const {
+  const Form* form = site_ != nullptr ? site_->Parent() : nullptr;
+  return form != nullptr && form->DefaultControl() == site_;
 }
 
 Control& UserControl::Extender() const {

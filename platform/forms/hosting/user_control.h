@@ -131,6 +131,8 @@ class UserControl {
 
   // ----- host -----
   AmbientProperties Ambient() const;
+  // Ambient().displayAsDefault alone, for a paint that asks it every time.
+  bool DisplayAsDefault() const;
   // Name, Left, Top, Width, Height on the parent (twips). Asserts when not hosted.
   Control& Extender() const;
   bool Hosted() const { return site_ != nullptr; }
