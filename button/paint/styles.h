@@ -1,7 +1,8 @@
 // The looks: one row per ButtonType holding everything that differs from look to look, read by
-// DrawButton (painters, focus rectangle), Resize (focus inset), MakeRegion (window shape),
-// SetColors (the light face), the caption and the pictures (their effect colours, how the
-// picture goes with the looks).
+// DrawButton (painters, focus rectangle, whether to ask for the default), Resize (focus inset),
+// MakeRegion (window shape), SetColors (the light face), the caption and the pictures (their
+// effect colours, how the picture goes with the looks), Show, Refresh and the ButtonType write
+// (the parent's pixels, the bold font while designing).
 #pragma once
 
 #include <cstddef>
