@@ -36,7 +36,8 @@ set(vemo_public_headers
   platform/forms/text_box/text_box.h
   platform/forms/text_box/text_edit_history.h
   platform/forms/units/units.h
-  platform/gdi/gdi.h)
+  platform/gdi/gdi.h
+  platform/gdi/pixel_budget.h)
 set(vemo_kit_libraries vemo_gdi vemo_forms vemo_button vemo_display_headless vemo_display_sdl)
 # The pkg-config modules the libraries link (PREFIX=module, as the top CMakeLists finds them).
 set(vemo_kit_pkg_modules SDL2=sdl2 SDL2_IMAGE=SDL2_image RAQM=raqm FREETYPE=freetype2

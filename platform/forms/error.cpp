@@ -10,6 +10,8 @@ std::string_view StandardErrorMessage(int number) {
       return "Invalid procedure call or argument";
     case kErrOverflow:
       return "Overflow";
+    case kErrOutOfMemory:
+      return "Out of memory";
     case kErrDivisionByZero:
       return "Division by zero";
     case kErrTypeMismatch:

@@ -11,6 +11,7 @@ namespace forms {
 enum ErrorNumber : int {
   kErrInvalidCall = 5,             // "Invalid procedure call or argument"
   kErrOverflow = 6,                // "Overflow"
+  kErrOutOfMemory = 7,             // "Out of memory"
   kErrDivisionByZero = 11,         // "Division by zero"
   kErrTypeMismatch = 13,           // "Type mismatch"
   kErrFileNotFound = 53,           // "File not found"

@@ -18,6 +18,7 @@
 #include "platform/forms/hosting/user_control_site.h"
 #include "platform/forms/pictures/picture.h"
 #include "platform/forms/text_box/text_box.h"
+#include "platform/gdi/pixel_budget.h"
 
 namespace forms {
 
@@ -196,7 +197,7 @@ class Form {
   std::vector<Control*> TabOrder() const;
   void EnsureFrame();
   // The frame or background buffer as a surface at the frame's scale.
-  gdi::PixelSurface FrameSurface(std::vector<std::uint32_t>& pixels) const;
+  gdi::PixelSurface FrameSurface(gdi::PixelBuffer& pixels) const;
   void PaintBackground();
   void PaintToolTip();
   bool FireAccessKey(char32_t ch);
@@ -231,8 +232,8 @@ class Form {
   Control* focus_ = nullptr;
   bool shown_ = false;
   bool dirty_ = true;
-  std::vector<std::uint32_t> frame_;
-  std::vector<std::uint32_t> background_;
+  gdi::PixelBuffer frame_;
+  gdi::PixelBuffer background_;
   gdi::HDC frameDC_;
   gdi::HDC backgroundDC_;
   std::int32_t frameW_ = 0, frameH_ = 0;  // logical pixels

@@ -23,7 +23,8 @@ HBITMAP NewBitmap(int width, int height, std::int32_t scale, const void* bits) {
   b->scale = scale;
   const auto count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
                      static_cast<std::size_t>(scale * scale);
-  b->pixels.resize(count);
+  // Past the process's budget for pixels the bitmap is refused, as one too large for memory.
+  if (!b->pixels.Assign(count)) return {};
   if (bits != nullptr) std::memcpy(b->pixels.data(), bits, count * sizeof(std::uint32_t));
   return HBITMAP{detail::RegisterObject(ObjectKind::Bitmap, std::move(b)).value};
 }

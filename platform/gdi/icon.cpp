@@ -28,11 +28,11 @@ HICON CreateIconIndirect(const ICONINFO* info) {
   auto icon = std::make_unique<IconData>();
   icon->width = color->width;
   icon->height = color->height;
-  icon->color = color->pixels;
+  icon->color.assign(color->pixels.begin(), color->pixels.end());
   if (info->hbmMask) {
     auto* mask = detail::LookupObject<detail::BitmapData>(info->hbmMask);
     if (mask == nullptr || mask->width != color->width || mask->height != color->height) return {};
-    icon->mask = mask->pixels;
+    icon->mask.assign(mask->pixels.begin(), mask->pixels.end());
   }
   for (std::uint32_t p : icon->color) icon->hasAlpha |= (p >> 24) != 0;
   return HICON{detail::RegisterObject(ObjectKind::Icon, std::move(icon)).value};

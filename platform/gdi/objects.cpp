@@ -48,7 +48,7 @@ struct Table {
     auto one = std::make_unique<BitmapData>();
     one->width = 1;
     one->height = 1;
-    one->pixels.assign(1, 0);
+    [[maybe_unused]] const bool taken = one->pixels.Assign(1);  // the first pixel of all
     slots[Index(bitmap)].payload = std::move(one);
     stockBitmap = HBITMAP{bitmap.value};
   }

@@ -258,6 +258,16 @@ TEST_F(FormFileTest, HostileFilesAreRefusedAtTheirLimits) {
        "the form, key 'backColor': a colour is \"0xBBGGRR\" or a non-negative integer"},
       {R"({"form": {"font": {"name": "Tahoma", "size": 1e39}}})",
        "the form, key 'font.size': 1e+39 is out of the range of numbers (about ±3.4E+38)"},
+      // Sizes each allowed, together past the budget for pixels (a form's frame and background
+      // of 64 megapixels take it all).
+      {R"({"form": {"clientWidth": 122880, "clientHeight": 122880}})",
+       "the form, key 'clientHeight': 512 MB of surfaces would pass the 512 MB that pictures and "
+       "surfaces share"},
+      {R"({"controls": [{"kind": "BagControl", "name": "A", "width": 122880, "height": 122880},
+                        {"kind": "Label", "name": "L", "width": 122880, "height": 122880},
+                        {"kind": "TextBox", "name": "T", "width": 122880, "height": 122880}]})",
+       "control 'T', key 'height': 513 MB of surfaces would pass the 512 MB that pictures and "
+       "surfaces share"},
   };
   const std::string prefix = "Error loading from file: " + (dir / "bad.json").string() + ": ";
   for (const auto& c : cases) {

@@ -83,6 +83,13 @@ def forged_text(form, control):
         control["text"] = "1\nText4\t-1\\"
 def empty_form(form, control):
     form["form"].update({"clientWidth": 0, "clientHeight": 0})
+def huge_form(form, control):
+    form["form"].update({"clientWidth": 122880, "clientHeight": 122880})
+def huge_buttons(form, control):
+    if control["kind"] == "VemoXPButton":
+        control.update({"width": 120000, "height": 120000})
+write("huge-frame.json", calculator(huge_form))
+write("huge-buttons.json", calculator(huge_buttons))
 write("caption-lines.json", calculator(caption_lines))
 write("caption-words.json", calculator(caption_words))
 write("max-length.json", calculator(max_length))
@@ -182,6 +189,11 @@ cases = [
     ("large font, access key outside the surface", [R, "--size", "97x300", "--set",
      "FontSize=100", "--set", "Caption=&Wabcdefghijklmnopqrstuvwxyz", "--out", path("o.png")],
      None, 0, ""),
+    # Memory: one budget for all surfaces and pictures.
+    ("form of 8192 x 8192 pixels", [Q, "--form", path("huge-frame.json"), "--script", "-"],
+     "/dev/null", 1, "control 'Text1', key 'height': 513 MB of surfaces would pass the 512 MB"),
+    ("buttons of 8000 x 8000 pixels", [Q, "--form", path("huge-buttons.json"), "--script", "-"],
+     "/dev/null", 1, "control 'VemoXPButton3', key 'height': 733 MB of surfaces would pass"),
     # Long texts.
     ("label caption of 1,000,000 lines", [Q, "--form", path("caption-lines.json"), "--script",
      path("dump.txt")], None, 0, "Focus\t"),

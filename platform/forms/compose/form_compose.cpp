@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/forms/application/application.h"
+#include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/form.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/coords.h"
@@ -41,12 +42,10 @@ void Form::EnsureFrame() {
   LimitSurface(&w, &h, n);
   w = std::max(w, 1), h = std::max(h, 1);
   if (w == frameW_ && h == frameH_ && n == frameScale_ && frameDC_) return;
+  AssignSurfaces(Name(), w * n, h * n, {&frame_, &background_});
   frameW_ = w;
   frameH_ = h;
   frameScale_ = n;
-  const auto count = static_cast<std::size_t>(w) * h * n * n;
-  frame_.assign(count, 0);
-  background_.assign(count, 0);
   const gdi::PixelSurface frame = FrameSurface(frame_);
   const gdi::PixelSurface background = FrameSurface(background_);
   if (frameDC_) {
@@ -130,7 +129,7 @@ void Form::Compose() {
   presentDue_ = true;
 }
 
-gdi::PixelSurface Form::FrameSurface(std::vector<std::uint32_t>& pixels) const {
+gdi::PixelSurface Form::FrameSurface(gdi::PixelBuffer& pixels) const {
   return {pixels.data(), frameW_ * frameScale_, frameH_ * frameScale_, frameW_ * frameScale_,
           frameScale_};
 }

@@ -10,10 +10,13 @@
 #include <set>
 #include <vector>
 
+#include "platform/forms/application/application.h"
+#include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
 #include "platform/forms/files/form_file_values.h"
 #include "platform/forms/hosting/control_registry.h"
+#include "platform/forms/units/units.h"
 
 namespace forms {
 
@@ -137,6 +140,45 @@ void ReadCommon(Entry& e, Control& control) {
   if (auto v = e.Text("toolTipText")) control.SetToolTipText(*v);
 }
 
+// The surfaces the file's form (two: its frame and its background) and controls (one for a box
+// or a hosted control) would take, added up before anything is made: the file is refused at the
+// key that would take pictures and surfaces together past the budget for pixels. Values that are
+// not numbers are left to the reading that follows, which refuses them.
+void CountSurfaces(const Form& form, const Json& root, const std::string& file) {
+  const std::int32_t n = Application::Get().Scale();
+  std::uint64_t bytes = 0;
+  const auto pixels = [](const Json& entry, const char* key, float otherwise) {
+    const auto it = entry.find(key);
+    const double twips = it != entry.end() && it->is_number() ? it->get<double>() : otherwise;
+    return TwipsToPixels(twips);
+  };
+  const auto count = [&](std::int32_t w, std::int32_t h, unsigned copies, const Where& where,
+                         std::string_view key) {
+    // A size no surface may have is refused by the reading, with its own message.
+    if (w > kMaxSurfaceSide || h > kMaxSurfaceSide || std::int64_t{w} * h > kMaxSurfacePixels) {
+      return;
+    }
+    LimitSurface(&w, &h, n);
+    bytes += std::uint64_t{static_cast<std::uint32_t>(w)} * static_cast<std::uint32_t>(h) *
+             static_cast<std::uint32_t>(n * n) * sizeof(std::uint32_t) * copies;
+    if (!gdi::PixelBytesAvailable(bytes)) Fail(where, key, PixelBudgetShortfall(bytes));
+  };
+  const auto formIt = root.find("form");
+  const Json empty = Json::object();
+  const Json& f = formIt != root.end() && formIt->is_object() ? *formIt : empty;
+  count(pixels(f, "clientWidth", form.ClientWidth()),
+        pixels(f, "clientHeight", form.ClientHeight()), 2, Where{file, ""}, "clientHeight");
+  const auto controls = root.find("controls");
+  if (controls == root.end() || !controls->is_array()) return;
+  for (std::size_t i = 0; i < controls->size(); ++i) {
+    const Json& c = (*controls)[i];
+    if (!c.is_object() || c.value("kind", Json()) == "Label") continue;
+    const Json name = c.value("name", Json());
+    const Where where{file, name.is_string() ? name.get<std::string>() : fmt::format("#{}", i + 1)};
+    count(pixels(c, "width", 0), pixels(c, "height", 0), 1, where, "height");
+  }
+}
+
 void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pictures,
               const std::string& file) {
   const Where formWhere{file, ""};
@@ -149,6 +191,7 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
   if (controlsJson != nullptr && !controlsJson->is_array()) {
     Fail(formWhere, "controls", "an array is expected");
   }
+  CountSurfaces(form, root, file);
   if (formJson != nullptr) {
     Entry e(*formJson, formWhere);
     e.Get("name");

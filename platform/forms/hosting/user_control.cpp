@@ -1,5 +1,6 @@
 #include "platform/forms/hosting/user_control.h"
 
+#include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/units/units.h"
 
 #include <algorithm>
@@ -16,7 +17,8 @@
 
 namespace forms {
 
-UserControl::UserControl() : image_(1, 0), stride_(1), capacityH_(1), font_(Font::Create()) {
+UserControl::UserControl() : stride_(1), capacityH_(1), font_(Font::Create()) {
+  AssignSurfaces("a user control", 1, 1, {&image_});
   dc_ = gdi::CreateSurfaceDC(gdi::PixelSurface{image_.data(), 1, 1, 1});
   fontListener_ = font_->Subscribe([this] { SelectFont(); });
   SelectFont();
@@ -62,8 +64,9 @@ void UserControl::ResizeSurface(std::int32_t width, std::int32_t height) {
                           kMaxSurfacePixels;
     const std::int32_t stride = keep ? std::max(deviceW, stride_) : deviceW;
     const std::int32_t rows = keep ? std::max(deviceH, capacityH_) : deviceH;
-    std::vector<std::uint32_t> image(static_cast<std::size_t>(stride) * rows,
-                                     gdi::ResolveColor(backColor_, 0));
+    gdi::PixelBuffer image;
+    AssignSurfaces(site_ != nullptr ? site_->Name() : "a user control", stride, rows, {&image},
+                   gdi::ResolveColor(backColor_, 0));
     for (std::int32_t y = 0; keep && y < capacityH_; ++y) {
       std::copy_n(image_.begin() + static_cast<std::ptrdiff_t>(y) * stride_, stride_,
                   image.begin() + static_cast<std::ptrdiff_t>(y) * stride);

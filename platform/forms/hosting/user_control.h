@@ -20,6 +20,7 @@
 #include "platform/forms/files/property_bag.h"
 #include "platform/forms/pictures/picture.h"
 #include "platform/forms/units/units.h"
+#include "platform/gdi/pixel_budget.h"
 
 namespace forms {
 
@@ -157,7 +158,7 @@ class UserControl {
 
   UserControlSite* site_ = nullptr;
   gdi::HDC dc_;
-  std::vector<std::uint32_t> image_;
+  gdi::PixelBuffer image_;
   std::int32_t stride_ = 0;     // device pixels per row of image_
   std::int32_t capacityH_ = 0;  // device rows of image_
   std::int32_t scale_ = 1;      // of image_

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/application/application.h"
+#include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/controls/window_table.h"
 #include "platform/forms/form.h"
 #include "platform/forms/input/keys.h"
@@ -34,7 +35,7 @@ void Fill(gdi::HDC dc, const gdi::RECT& r, gdi::COLORREF color) {
 
 TextBox::TextBox(std::string name) : Control(std::move(name)) {
   hwnd_ = RegisterWindow(nullptr, this);
-  image_.assign(1, 0);
+  AssignSurfaces(Name(), 1, 1, {&image_});
   imageW_ = imageH_ = 1;
   dc_ = gdi::CreateSurfaceDC(gdi::PixelSurface{image_.data(), 1, 1, 1});
 }
@@ -225,10 +226,10 @@ gdi::PixelSurface TextBox::WindowImage() {
   LimitSurface(&w, &h, n);
   w = std::max(w, 1), h = std::max(h, 1);
   if (w != imageW_ || h != imageH_ || n != imageScale_) {
+    AssignSurfaces(Name(), w * n, h * n, {&image_});
     imageW_ = w;
     imageH_ = h;
     imageScale_ = n;
-    image_.assign(static_cast<std::size_t>(w) * h * n * n, 0);
     gdi::SetDCSurface(dc_, gdi::PixelSurface{image_.data(), w * n, h * n, w * n, n});
     renderDue_ = true;
   }

@@ -10,6 +10,7 @@
 #include "platform/forms/controls/label.h"
 #include "platform/forms/event.h"
 #include "platform/forms/text_box/text_edit_history.h"
+#include "platform/gdi/pixel_budget.h"
 
 namespace forms {
 
@@ -119,7 +120,7 @@ class TextBox : public Control {
   bool stopsValid_ = false;
   std::size_t windowStart_ = 0, windowEnd_ = 0;
   int textOriginX_ = 0;  // where the line starts in box pixels, after the last paint
-  std::vector<std::uint32_t> image_;
+  gdi::PixelBuffer image_;
   std::int32_t imageW_ = 0, imageH_ = 0;  // logical pixels
   std::int32_t imageScale_ = 1;
   gdi::HDC dc_;

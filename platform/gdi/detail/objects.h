@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pixel_budget.h"
 
 namespace gdi::detail {
 
@@ -57,9 +58,9 @@ struct BitmapData : ObjectPayload {
   static constexpr ObjectKind kKind = ObjectKind::Bitmap;
   std::int32_t width = 0;  // logical pixels
   std::int32_t height = 0;
-  std::int32_t scale = 1;             // device pixels per logical pixel
-  std::vector<std::uint32_t> pixels;  // device pixels, top row first; never resized
-  HDC selectedInto;                   // a bitmap is selected into one DC at most
+  std::int32_t scale = 1;  // device pixels per logical pixel
+  PixelBuffer pixels;      // device pixels, top row first; never resized
+  HDC selectedInto;        // a bitmap is selected into one DC at most
   PixelSurface Surface() {
     return {pixels.data(), width * scale, height * scale, width * scale, scale};
   }
