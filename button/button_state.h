@@ -80,6 +80,7 @@ struct ButtonState : ButtonPalette, CaptionLayout {
   bool checkBoxBehaviour = false;
   bool value = false;
   std::int16_t imageIndex = 0;
+  std::string accessibleName;  // UTF-8; "" lets the caption name the button
 };
 
 // PicturePosition by name; a value without one is equal to none of the names.

@@ -35,6 +35,7 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   }
   if (s_.ctlHeight == 0 || !s_.canRedraw) return;
 
+  const bool pressChanged = state != s_.lastState;
   Cls();
   const auto parentColors = [this] { return QueryParentColors(); };
   ButtonPaint paint(s_);
@@ -50,6 +51,7 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   const forms::FontPtr font = SurfaceFont();
   Paint(hDC(), paint, font.get(), record);
   KeepPaintRecord(s_, record, parentColors);
+  if (pressChanged) AccessChanged();  // the pressed state a reader sees
 }
 
 }  // namespace vemo

@@ -98,7 +98,7 @@ void VemoXPButton::Refresh() {
 }
 
 void VemoXPButton::OnAmbientChanged(const std::string& name) {
-  (void)name;
+  if (name == "DisplayAsDefault") AccessChanged();
   // The custom scheme derives from the control's own colours only.
   if (s_.colorScheme == SchemeCustom) return;
   SetColors();

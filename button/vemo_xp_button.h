@@ -93,8 +93,13 @@ class VemoXPButton : public forms::UserControl {
   // Recomputes palette and layout and repaints once.
   void Refresh();
 
+  // What a screen reader calls the button; "" (the default) lets the caption name it.
+  const std::string& AccessibleName() const { return s_.accessibleName; }
+  void SetAccessibleName(std::string newValue);
+
   // The image list ImageIndex takes its pictures from: the one named so on the button's form.
   static constexpr std::string_view kImageListName = "IMG";
+
   std::int16_t ImageIndex() const { return s_.imageIndex; }
   // Takes image `newImageIndex` of the form's image list as the normal picture.
   void SetImageIndex(std::int16_t newImageIndex);
@@ -138,6 +143,17 @@ class VemoXPButton : public forms::UserControl {
   std::string ScriptText() const override { return s_.caption; }
   // Through the member table, the value read by its kind's codec.
   void WriteProperty(std::string_view name, std::string_view text) override;
+
+  // ----- what a screen reader learns (button/accessibility.cpp) -----
+  // A push button, or a toggle button with CheckBoxBehaviour.
+  forms::AccessibleRole AccessRole() const override;
+  // AccessibleName, else the caption without its access-key "&".
+  std::string AccessName() const override;
+  // Pressed while held (or a toggle that is on), checkable and checked, default.
+  std::uint32_t AccessStates() const override;
+  // "click", bound to Alt and the access key.
+  std::vector<forms::AccessibleAction> AccessActions() const override;
+  void RunAccessAction(std::size_t index) override;
 
  private:
   friend class MemberTable;

@@ -15,6 +15,7 @@ set(vemo_public_headers
   button/vemo_xp_button.h
   platform/display/headless/headless_display.h
   platform/display/sdl/sdl_display.h
+  platform/forms/accessibility/accessible.h
   platform/forms/application/application.h
   platform/forms/application/display.h
   platform/forms/application/timer.h

@@ -50,6 +50,16 @@ std::string AccessKeyOf(std::string_view caption) {
   return CharacterAt(caption, amp + 1);
 }
 
+std::string PlainCaption(std::string_view caption) {
+  std::string plain;
+  plain.reserve(caption.size());
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain.push_back(caption[i]);
+  }
+  return plain;
+}
+
 CaptionLayout CaptionLayoutOf(gdi::HDC dc, const ButtonState& s) {
   const std::int32_t w = s.ctlWidth, h = s.ctlHeight;
   const PicturePosition position = PositionOf(s);

@@ -16,6 +16,8 @@ namespace vemo {
 // The access key the caption marks with "&" (lower case), or "" when it marks none. Only the
 // first "&" and, after a leading "&&", the next one are looked at.
 std::string AccessKeyOf(std::string_view caption);
+// The caption as it reads: an access-key "&" left out, "&&" read as one "&".
+std::string PlainCaption(std::string_view caption);
 
 // The caption measured in the DC's current font and placed for the current PicturePosition and
 // picture size.

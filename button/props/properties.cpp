@@ -16,6 +16,7 @@ namespace vemo {
 
 void VemoXPButton::Notify(Member member) {
   PropertyChanged(MemberOf(member).changeName);
+  AccessChanged();
 }
 
 void VemoXPButton::SetBackColor(std::uint32_t theCol) {

@@ -388,6 +388,21 @@ const std::array<MemberRow, kMemberCount>& MemberTable::Rows() {
        .get = [](const B& b) { return IntValue(b.ImageIndex()); },
        .set = [](B& b, const Value& v) { b.SetImageIndex(Int16Of(v)); },
        .loadInto = [](B& b, const Value& v) { b.s_.imageIndex = Int16Of(v); }},
+      // What a screen reader calls the button where its caption says nothing ("X", "--"); saved
+      // only when set.
+      {.id = Member::AccessibleName,
+       .name = "AccessibleName",
+       .kind = K::Text,
+       .changeName = "accessibleName",
+       .key = "accessibleName",
+       .saveOrder = 25,
+       .stored = K::Text,
+       .load = Load::Fields,
+       .defaultValue = &NoText,
+       .saveWithDefault = true,
+       .get = [](const B& b) { return Value(b.AccessibleName()); },
+       .set = [](B& b, const Value& v) { b.SetAccessibleName(TextOf(v)); },
+       .loadInto = [](B& b, const Value& v) { b.s_.accessibleName = TextOf(v); }},
       // Saved, never read: it tells whether this instance began new, which a loaded one did
       // not, so a loaded instance keeps False.
       {.id = Member::HandFlag,

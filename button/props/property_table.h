@@ -50,6 +50,7 @@ enum class Member : std::uint8_t {
   DisableRefresh,
   Refresh,
   ImageIndex,
+  AccessibleName,
   HandFlag,
 };
 

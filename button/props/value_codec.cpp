@@ -134,13 +134,16 @@ constexpr ValueCodec kColor{
       bag.WriteColor(key, std::get<forms::Color>(value).value);
     }};
 
-constexpr ValueCodec kText{&ParseText,
-                           [](const Bag& bag, Key key, const Value& def) -> Value {
-                             return bag.ReadString(key, std::get<std::string>(def));
-                           },
-                           [](Bag& bag, Key key, const Value& value, const Value*) {
-                             bag.WriteString(key, std::get<std::string>(value));
-                           }};
+constexpr ValueCodec kText{
+    &ParseText,
+    [](const Bag& bag, Key key, const Value& def) -> Value {
+      return bag.ReadString(key, std::get<std::string>(def));
+    },
+    [](Bag& bag, Key key, const Value& value, const Value* def) {
+      bag.WriteString(key, std::get<std::string>(value),
+                      def != nullptr ? std::optional<std::string_view>(std::get<std::string>(*def))
+                                     : std::nullopt);
+    }};
 
 constexpr ValueCodec kFont{&ParseFont,
                            [](const Bag& bag, Key key, const Value& def) -> Value {

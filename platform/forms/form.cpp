@@ -35,6 +35,7 @@ Form::~Form() {
 void Form::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   presentDue_ = true;
+  accessibility::NotifyChanged(*this);
 }
 
 void Form::SetClientSize(float widthTwips, float heightTwips) {
@@ -75,6 +76,7 @@ void Form::DisplayMoved(gdi::POINT screen) {
 
 void Form::DisplayMinimized(bool minimized) {
   state_ = minimized ? WindowState::Minimized : WindowState::Normal;
+  accessibility::NotifyChanged(*this);
 }
 
 void Form::SetPicture(PicturePtr picture) {
@@ -118,6 +120,7 @@ void Form::SetFont(FontPtr font) {
 
 void Form::SetWindowState(WindowState state) {
   state_ = state;
+  accessibility::NotifyChanged(*this);
   if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
     display->SetMinimized(hwnd_.value, state == WindowState::Minimized);
   }
@@ -266,6 +269,10 @@ void Form::Show() {
   presentDue_ = true;
   SetIcon(icon_);
   Present();
+  if (AccessibilityObserver* observer = accessibility::Observer()) {
+    observer->ChildAdded(accessibility::Root(), *this);
+    observer->WindowActivated(*this, true);
+  }
 }
 
 void Form::Hide() {
@@ -276,6 +283,10 @@ void Form::Hide() {
     if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Showing(false);
   }
   if (Display* display = Application::Get().GetDisplay()) display->Close(hwnd_.value);
+  if (AccessibilityObserver* observer = accessibility::Observer()) {
+    observer->WindowActivated(*this, false);
+    observer->ChildRemoved(accessibility::Root(), *this);
+  }
 }
 
 std::vector<Control*> Form::TabOrder() const {
@@ -301,6 +312,7 @@ void Form::SetFocusTo(Control* control) {
   if (old != nullptr) old->HandleLostFocus();
   if (control != nullptr && focus_ == control) control->HandleGotFocus();
   Invalidate();
+  if (AccessibilityObserver* observer = accessibility::Observer()) observer->FocusMoved(focus_);
 }
 
 void Form::TabNext(bool backwards) {

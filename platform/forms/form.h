@@ -26,7 +26,7 @@ enum class WindowState : int { Normal = 0, Minimized = 1 };
 // What a mouse event the runtime routes to a form is.
 enum class MouseKind : std::uint8_t { Move, Down, Up };
 
-class Form {
+class Form : public Accessible {
  public:
   explicit Form(std::string name = "Form1");
   // Controls are destroyed in reverse order of adding (user controls get OnTerminate).
@@ -84,6 +84,17 @@ class Form {
   // Form-file keys this runtime does not know (a JSON object as text), written back on save.
   const std::string& FileExtras() const { return extras_; }
   void SetFileExtras(std::string json) { extras_ = std::move(json); }
+
+  // ----- what a screen reader learns (platform/forms/accessibility) -----
+  AccessibleRole Role() const override { return AccessibleRole::Frame; }
+  std::string AccessibleName() const override { return caption_; }
+  std::uint32_t AccessibleStates() const override;
+  std::string AccessibleId() const override { return name_; }
+  Accessible* AccessibleParent() const override { return &accessibility::Root(); }
+  const Accessible* TopLevel() const override { return this; }
+  gdi::RECT AccessibleBounds() const override;
+  // The controls, in the order they were added.
+  std::vector<Accessible*> AccessibleChildren() const override;
 
   // ----- controls -----
   Label& AddLabel(std::string name);

@@ -18,7 +18,38 @@ TEST(AccessKeyOf, OnlyTheTwoPlacesItLooks) {
   for (const auto& c : cases) EXPECT_EQ(AccessKeyOf(c.caption), c.key) << c.caption;
 }
 
+// What a screen reader calls the button, and the key its click is bound to.
+TEST(PlainCaption, LeavesOutTheMarkAndReadsADoubledOneOnce) {
+  const struct {
+    const char* caption;
+    const char* plain;
+  } cases[] = {
+      {"&Save", "Save"},    {"Save && Exit", "Save & Exit"},
+      {"&&&Open", "&Open"}, {"File&", "File&"},
+      {"E&xit", "Exit"},    {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainCaption(c.caption), c.plain) << c.caption;
+}
+
 class AccessKeyTest : public test::ButtonFixture {};
+
+TEST_F(AccessKeyTest, AReaderHearsTheNameAndTheKeyOfTheClick) {
+  VemoXPButton& b = Host();
+  const struct {
+    std::string caption, accessibleName, name, binding;
+  } cases[] = {
+      {"&Save", "", "Save", "<Alt>s"},
+      {"X", "Ø¨Ø³ØªÙ", "Ø¨Ø³ØªÙ", ""},
+      {"E&xit", "Leave", "Leave", "<Alt>x"},
+  };
+  for (const auto& c : cases) {
+    b.SetCaption(c.caption);
+    b.SetAccessibleName(c.accessibleName);
+    EXPECT_EQ(b.AccessName(), c.name) << c.caption;
+    ASSERT_EQ(b.AccessActions().size(), 1u);
+    EXPECT_EQ(b.AccessActions()[0].keyBinding, c.binding) << c.caption;
+  }
+}
 
 TEST_F(AccessKeyTest, TheCaptionsKeyClicksAlsoBeyondAscii) {
   VemoXPButton& b = Host();

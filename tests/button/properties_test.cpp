@@ -210,7 +210,7 @@ TEST(MemberTable, TheHostsNamesAndKeys) {
   EXPECT_EQ(MemberOf(Member::PictureOver).key, "PICH");
   EXPECT_EQ(FindMember("HAND"), nullptr) << "a persisted field, not a property";
   EXPECT_EQ(FindMember(""), nullptr);
-  EXPECT_EQ(PersistedMembers().size(), 24u);
+  EXPECT_EQ(PersistedMembers().size(), 25u) << "the 24 keys of the saved format and accessibleName";
   EXPECT_EQ(ButtonEvents().size(), 9u);
   EXPECT_EQ(ButtonEvents()[8], "MOUSEOUT");
 }

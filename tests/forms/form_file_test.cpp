@@ -92,7 +92,7 @@ constexpr const char* kForm = R"({
     { "kind": "TextBox", "name": "Text1", "left": 480, "top": 1320, "width": 1455,
       "height": 285, "tabIndex": 0, "toolTipText": "x ضريب ", "futureFlag": [1, 2] },
     { "kind": "Label", "name": "Label1", "left": 3600, "top": 1680, "width": 255, "height": 255,
-      "caption": "دلتا", "alignment": "right", "foreColor": "0x8000000E",
+      "caption": "دلتا", "alignment": "right", "foreColor": "0x8000000E", "labelFor": "Text6",
       "font": { "name": "Tahoma", "size": 8.25, "charset": 178 } },
     { "kind": "TextBox", "name": "Text6", "left": 190, "top": 360, "width": 4215, "height": 285,
       "text": "وضعيت", "enabled": false, "alignment": "right", "rightToLeft": true },
@@ -127,6 +127,7 @@ TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
   const auto& images = first.Get<forms::ImageList>("IMG");
   ASSERT_EQ(images.Count(), 2);
   EXPECT_EQ(images.Picture(2)->PixelWidth(), 4);
+  EXPECT_EQ(first.Get<forms::TextBox>("Text6").AccessibleName(), "دلتا") << "named by its label";
 
   forms::SaveForm(first, dir / "saved.json");
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -158,6 +159,7 @@ TEST_F(FormFileTest, LoadSaveLoadKeepsEverything) {
   EXPECT_EQ(again.back, 0xFFFFFFu);
   EXPECT_TRUE(again.SurfaceFont()->SameAs(*button.SurfaceFont()));
   EXPECT_EQ(second.Get<forms::ImageList>("IMG").Count(), 2);
+  EXPECT_EQ(second.Get<forms::Label>("Label1").LabelForControl(), "Text6");
   forms::SaveForm(second, dir / "saved2.json");
   EXPECT_EQ(Read("saved2.json"), saved) << "a second round trip changes nothing";
 }
@@ -201,6 +203,8 @@ TEST_F(FormFileTest, BadFilesSayWhereAndWhy) {
        {"control 'IMG'", "key 'images'", "missing.png"}},
       {R"({"controls": [{"kind": "ImageList", "name": "IMG", "images": ["../face.png"]}]})",
        {"control 'IMG'", "key 'images'", "leaves the form's folder"}},
+      {R"({"controls": [{"kind": "Label", "name": "L", "labelFor": "Nobody"}]})",
+       {"control 'L'", "key 'labelFor'", "Nobody"}},
   };
   // A picture outside the folder that would load if the path were followed.
   std::vector<std::uint32_t> pixels(4, 0);

@@ -6,6 +6,7 @@
 
 #include <streambuf>
 
+#include "platform/forms/accessibility/tree_text.h"
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/input/keys.h"
@@ -26,8 +27,8 @@ bool Same(std::string_view a, std::string_view b) {
 }
 
 bool IsInput(Kind kind) {
-  return kind != Kind::Wait && kind != Kind::Shot && kind != Kind::Dump && kind != Kind::Expect &&
-         kind != Kind::Set;
+  return kind != Kind::Wait && kind != Kind::Shot && kind != Kind::Dump && kind != Kind::A11y &&
+         kind != Kind::Expect && kind != Kind::Set;
 }
 
 // Reads one line into `line` (without its "\n"); false at the end of the input. A line longer
@@ -160,6 +161,9 @@ bool ScriptRunner::Run(const ScriptCommand& c, std::string* failure) {
       screen_.Process();
       break;
     }
+    case Kind::A11y:
+      forms::accessibility::WriteTree(forms::accessibility::Root(), out_);
+      break;
     case Kind::Expect: {
       const std::string got = TextOf(c.name);
       if (got != c.text) {

@@ -15,6 +15,8 @@
 //                       newest the screen keeps, after MsgBoxesDropped<TAB>N when N more were
 //                       not kept), then NAME<TAB>text for every control, then Focus<TAB>NAME;
 //                       texts with \\, \n, \t, \r and \xHH for backslash and control characters
+//   a11y                the accessibility tree, a line per object: ID, role, name, states and
+//                       text, with tabs between, indented two blanks a level
 //   expect NAME TEXT    fails when NAME's text differs (NAME "Focus": the focused control;
 //                       "MsgBox": the last message box)
 //   set NAME PROPERTY VALUE   writes a property of the user control NAME through its own write
@@ -66,6 +68,7 @@ struct ScriptCommand {
     Wait,
     Shot,
     Dump,
+    A11y,
     Expect,
     Set
   };

@@ -167,6 +167,9 @@ std::optional<ScriptCommand> ParseScriptLine(std::string_view line) {
   } else if (Same(command, "dump")) {
     c.kind = Kind::Dump;
     NoMore(rest);
+  } else if (Same(command, "a11y")) {
+    c.kind = Kind::A11y;
+    NoMore(rest);
   } else if (Same(command, "expect")) {
     c.kind = Kind::Expect;
     const std::string_view name = Word(rest);

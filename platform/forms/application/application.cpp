@@ -7,6 +7,7 @@
 #include <iostream>
 #include <limits>
 
+#include "platform/forms/accessibility/message_box_access.h"
 #include "platform/forms/application/timer.h"
 #include "platform/forms/controls/window_table.h"
 #include "platform/forms/error.h"
@@ -139,10 +140,20 @@ void Application::DispatchGuarded(const InputEvent& event) {
 }
 
 void Application::ProcessPosted() {
-  while (!posted_.empty()) {
-    const InputEvent event = posted_.front();
-    posted_.pop_front();
-    DispatchGuarded(event);
+  while (!posted_.empty() || !tasks_.empty()) {
+    if (!posted_.empty()) {
+      const InputEvent event = posted_.front();
+      posted_.pop_front();
+      DispatchGuarded(event);
+      continue;
+    }
+    const std::function<void()> task = std::move(tasks_.front());
+    tasks_.pop_front();
+    try {
+      task();
+    } catch (const RuntimeError& error) {
+      ReportError(error);
+    }
   }
 }
 
@@ -197,6 +208,7 @@ void Application::End() {
 
 int Application::MsgBox(std::string_view text) {
   if (display_ != nullptr) {
+    const accessibility::MessageBoxAccessible box(title_, std::string(text));
     display_->MessageBox(title_, text);
   } else {
     std::cerr << title_ << ": " << text << '\n';

@@ -58,6 +58,9 @@ class Application {
   // Raises 5 for a malformed string.
   void SendKeys(std::string_view keys);
 
+  // Runs `task` from the message loop, after the current handler, like posted keystrokes.
+  void Post(std::function<void()> task) { tasks_.push_back(std::move(task)); }
+
   // The clock of the display in milliseconds (0 without a display).
   std::uint64_t Now() const;
   // Runs the timers that are due now.
@@ -94,6 +97,7 @@ class Application {
   std::vector<Form*> forms_;
   std::vector<Timer*> timers_;
   std::deque<InputEvent> posted_;
+  std::deque<std::function<void()>> tasks_;
   std::function<void()> endHandler_;
   bool ended_ = false;
   Form* mouseForm_ = nullptr;

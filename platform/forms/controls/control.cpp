@@ -33,6 +33,7 @@ void Control::SetEnabled(bool enabled) {
   if (!enabled && HasFocus()) form_->SetFocusTo(nullptr);
   Invalidate();
   OnStateChanged();
+  accessibility::NotifyChanged(*this);
 }
 
 void Control::SetVisible(bool visible) {
@@ -40,6 +41,7 @@ void Control::SetVisible(bool visible) {
   if (!visible && HasFocus()) form_->SetFocusTo(nullptr);
   if (form_ != nullptr) form_->InvalidateBackground();
   OnStateChanged();
+  accessibility::NotifyChanged(*this);
 }
 
 FontPtr Control::Font() const {

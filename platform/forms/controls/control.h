@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/accessibility/accessible.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/window.h"
 
@@ -12,7 +13,7 @@ namespace forms {
 
 class Form;
 
-class Control {
+class Control : public Accessible {
  public:
   explicit Control(std::string name);
   virtual ~Control();
@@ -68,6 +69,19 @@ class Control {
   virtual HWND hWnd() const { return {}; }
   // The text a script reads and checks ("" when the control shows none).
   virtual std::string ScriptText() const { return {}; }
+
+  // ----- what a screen reader learns (platform/forms/accessibility) -----
+  AccessibleRole Role() const override { return AccessibleRole::Panel; }
+  // The caption of the label that names it, else "".
+  std::string AccessibleName() const override;
+  std::string AccessibleDescription() const override { return toolTip_; }
+  // Enabled, focusable, focused, visible and showing, as they stand.
+  std::uint32_t AccessibleStates() const override;
+  std::string AccessibleId() const override { return name_; }
+  Accessible* AccessibleParent() const override;
+  const Accessible* TopLevel() const override;
+  gdi::RECT AccessibleBounds() const override { return pixelRect_; }
+  Accessible* LabelledBy() const override;
 
   // Keys of its form-file entry that this runtime does not know (a JSON object as text), kept
   // so that a save writes them back.

@@ -12,6 +12,9 @@ Label::Label(std::string name) : Control(std::move(name)) {
 void Label::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   Invalidate();
+  accessibility::NotifyChanged(*this);
+  // The caption is the name of the control it labels too.
+  if (Accessible* named = LabelFor()) accessibility::NotifyChanged(*named);
 }
 
 void Label::SetAlignment(Alignment alignment) {

@@ -23,6 +23,14 @@ class Label : public Control {
   bool RightToLeft() const { return rtl_; }
   void SetRightToLeft(bool rtl);
 
+  // The control this label names for a screen reader (its form-file key "labelFor"); "" for none.
+  const std::string& LabelForControl() const { return labelFor_; }
+  void SetLabelForControl(std::string name) { labelFor_ = std::move(name); }
+
+  AccessibleRole Role() const override { return AccessibleRole::Label; }
+  std::string AccessibleName() const override { return caption_; }
+  Accessible* LabelFor() const override;
+
   std::string ScriptText() const override { return caption_; }
   void Paint(gdi::HDC dc) override;
 
@@ -31,6 +39,7 @@ class Label : public Control {
   Alignment alignment_ = Alignment::Left;
   bool transparent_ = true;
   bool rtl_ = false;
+  std::string labelFor_;
 };
 
 }  // namespace forms

@@ -238,6 +238,7 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
       if (auto v = e.Align("alignment")) label.SetAlignment(*v);
       if (auto v = e.Bool("transparent")) label.SetTransparent(*v);
       if (auto v = e.Bool("rightToLeft")) label.SetRightToLeft(*v);
+      if (auto v = e.Text("labelFor")) label.SetLabelForControl(*v);
       label.SetFileExtras(e.Extras());
     } else if (kind == "TextBox") {
       TextBox& box = form.AddTextBox(where.control);
@@ -274,6 +275,13 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
                                                   props != nullptr ? &bag : nullptr);
       ReadCommon(e, site);
       site.SetFileExtras(e.Extras());
+    }
+  }
+  for (const auto& control : form.Controls()) {
+    const auto* label = dynamic_cast<const Label*>(control.get());
+    if (label != nullptr && !label->LabelForControl().empty() && label->LabelFor() == nullptr) {
+      Fail(Where{file, label->Name()}, "labelFor",
+           fmt::format("there is no control named '{}'", label->LabelForControl()));
     }
   }
   // Stored properties load now, so that a control that cannot load fails the form's load.
@@ -405,6 +413,7 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
       c["alignment"] = AlignmentName(label->GetAlignment());
       c["transparent"] = label->Transparent();
       c["rightToLeft"] = label->RightToLeft();
+      if (!label->LabelForControl().empty()) c["labelFor"] = label->LabelForControl();
     } else if (auto* box = dynamic_cast<TextBox*>(control.get())) {
       c["kind"] = "TextBox";
       c["text"] = box->Text();

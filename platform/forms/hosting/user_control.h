@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/accessibility/accessible.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/window.h"
 #include "platform/forms/files/property_bag.h"
@@ -78,6 +79,18 @@ class UserControl {
 
   // The text a script reads and checks for this control (e.g. a caption); "" by default.
   virtual std::string ScriptText() const { return {}; }
+
+  // ----- what a screen reader learns of the control, and what it can do -----
+  virtual AccessibleRole AccessRole() const { return AccessibleRole::Panel; }
+  // Its name; "" lets the host name it by a label.
+  virtual std::string AccessName() const { return {}; }
+  // States beyond the ones the host knows (enabled, focusable, focused, visible, showing).
+  virtual std::uint32_t AccessStates() const { return 0; }
+  virtual std::vector<AccessibleAction> AccessActions() const { return {}; }
+  // Runs an action, from the message loop.
+  virtual void RunAccessAction(std::size_t index) { (void)index; }
+  // Tells a screen reader that the name or the states may have changed.
+  void AccessChanged();
 
   // ----- surface -----
   // Drawing on this DC (or on one from GetDC of the control's window) marks the surface as

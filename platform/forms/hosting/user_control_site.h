@@ -47,6 +47,11 @@ class UserControlSite : public Control {
   void Showing(bool shown);
   bool Shown() const { return shown_; }
 
+  AccessibleRole Role() const override { return control_->AccessRole(); }
+  std::string AccessibleName() const override;
+  std::uint32_t AccessibleStates() const override;
+  std::vector<AccessibleAction> AccessibleActions() const override;
+
   bool Enabled() const override;
   void SetEnabled(bool enabled) override;
   bool CanTakeFocus() const override;
@@ -75,6 +80,7 @@ class UserControlSite : public Control {
   void OnMoved(bool resized) override;
   // Visible changed: Show or Hide while the form is shown.
   void OnStateChanged() override;
+  void RunAccessibleAction(std::size_t index) override;
 
  private:
   std::string kind_;

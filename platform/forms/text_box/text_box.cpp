@@ -48,6 +48,7 @@ TextBox::~TextBox() {
 void TextBox::Rerender() {
   renderDue_ = true;
   Invalidate();
+  AnnounceEdits();
 }
 
 void TextBox::OnMoved(bool resized) {

@@ -14,7 +14,7 @@
 
 namespace forms {
 
-class TextBox : public Control {
+class TextBox : public Control, public AccessibleText {
  public:
   explicit TextBox(std::string name);
   ~TextBox() override;
@@ -44,6 +44,24 @@ class TextBox : public Control {
 
   // Raised after every change of the text.
   Event<> Change;
+
+  // ----- what a screen reader learns and does (platform/forms/accessibility) -----
+  AccessibleRole Role() const override { return AccessibleRole::Entry; }
+  std::uint32_t AccessibleStates() const override;
+  AccessibleText* TextInterface() override { return this; }
+  const std::string& AccessibleTextValue() const override { return text_; }
+  std::size_t CaretOffset() const override;
+  bool SetCaretOffset(std::size_t offset) override;
+  std::pair<std::size_t, std::size_t> SelectionRange() const override;
+  bool SetSelectionRange(std::size_t start, std::size_t end) override;
+  gdi::RECT CharacterBounds(std::size_t offset) override;
+  bool TextRightToLeft() const override { return rtl_; }
+  bool SetTextContents(std::string_view text) override;
+  bool InsertText(std::size_t offset, std::string_view text) override;
+  bool DeleteText(std::size_t start, std::size_t end) override;
+  void CopyText(std::size_t start, std::size_t end) override;
+  bool CutText(std::size_t start, std::size_t end) override;
+  bool PasteText(std::size_t offset) override;
 
   bool CanTakeFocus() const override;
   HWND hWnd() const override { return hwnd_; }
@@ -100,6 +118,9 @@ class TextBox : public Control {
   std::size_t Neighbour(std::size_t offset, bool forward);
   void TextChanged();
   void Rerender();
+  // Tells a screen reader what changed in the text, caret and selection since it was last told.
+  void AnnounceEdits();
+  bool TakesEdits() const { return Enabled() && !locked_; }
 
   std::string text_;
   Alignment alignment_ = Alignment::Left;
@@ -125,6 +146,10 @@ class TextBox : public Control {
   std::int32_t imageScale_ = 1;
   gdi::HDC dc_;
   bool renderDue_ = true;
+  // What a screen reader was last told (kept only while one listens).
+  std::string announcedText_;
+  std::size_t announcedCaret_ = 0, announcedAnchor_ = 0;
+  bool announced_ = false;
 };
 
 }  // namespace forms
