@@ -6,7 +6,6 @@
 #include "button/vemo_xp_button.h"
 #include "platform/display/headless/script.h"
 #include "platform/forms/accessibility/message_box_access.h"
-#include "platform/forms/accessibility/tree_text.h"
 #include "platform/forms/hosting/user_control_site.h"
 #include "tests/app/calculator_fixture.h"
 
@@ -52,6 +51,9 @@ TEST_F(CalculatorAccess, TheTreeNamesEveryControlWithItsRoleStatesAndText) {
   for (const std::string& row : rows) {
     EXPECT_NE(tree.find(row + "\n"), std::string::npos) << row << "\nin\n" << tree;
   }
+  // Escaped as dump escapes: a name cannot end its line or forge another.
+  Form().Get<forms::Label>("Label8").SetCaption("x\nLabel9\tlabel");
+  EXPECT_NE(Tree().find("    Label8\tlabel\tx\\nLabel9\\tlabel\t"), std::string::npos);
   EXPECT_EQ(Object("Text2").AccessibleDescription(), "x2 ضريب");
   EXPECT_EQ(Object("Text2").LabelledBy(), &Object("Label3"));
   EXPECT_EQ(Object("Label3").LabelFor(), &Object("Text2"));
@@ -100,7 +102,7 @@ TEST_F(CalculatorAccess, TheAlertNamesItsMessageAndItsButtonAnswersIt) {
     Accessible* box = forms::accessibility::OpenMessageBox();
     ASSERT_NE(box, nullptr);
     std::ostringstream tree;
-    forms::accessibility::WriteTree(forms::accessibility::Root(), tree);
+    display::headless::WriteAccessibleTree(tree);
     seen.push_back(tree.str());
     EXPECT_TRUE(box->AccessibleChildren().at(0)->DoAccessibleAction(0));
   });

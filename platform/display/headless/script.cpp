@@ -6,7 +6,6 @@
 
 #include <streambuf>
 
-#include "platform/forms/accessibility/tree_text.h"
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/input/keys.h"
@@ -87,7 +86,30 @@ std::string Escaped(std::string_view text) {
   return out;
 }
 
+void WriteAccessible(forms::Accessible& object, int depth, std::ostream& out) {
+  std::string states;
+  for (const forms::AccessibleStateName& s : forms::AccessibleStateNames()) {
+    if ((object.AccessibleStates() & s.state) == 0) continue;
+    if (!states.empty()) states += ' ';
+    states += s.name;
+  }
+  out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << Escaped(object.AccessibleId())
+      << '\t' << forms::AccessibleRoleName(object.Role()) << '\t'
+      << Escaped(object.AccessibleName()) << '\t' << states << '\t';
+  if (forms::AccessibleText* text = object.TextInterface()) {
+    out << Escaped(text->AccessibleTextValue());
+  }
+  out << '\n';
+  for (forms::Accessible* child : object.AccessibleChildren()) {
+    WriteAccessible(*child, depth + 1, out);
+  }
+}
+
 }  // namespace
+
+void WriteAccessibleTree(std::ostream& out) {
+  WriteAccessible(forms::accessibility::Root(), 0, out);
+}
 
 ScriptRunner::ScriptRunner(forms::Form& form, HeadlessDisplay& screen, std::ostream& out)
     : form_(form), screen_(screen), out_(out), firstMessage_(screen.MessagesShown()) {}
@@ -162,7 +184,7 @@ bool ScriptRunner::Run(const ScriptCommand& c, std::string* failure) {
       break;
     }
     case Kind::A11y:
-      forms::accessibility::WriteTree(forms::accessibility::Root(), out_);
+      WriteAccessibleTree(out_);
       break;
     case Kind::Expect: {
       const std::string got = TextOf(c.name);

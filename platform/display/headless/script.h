@@ -127,6 +127,10 @@ int RunScript(std::istream& script, forms::Form& form, HeadlessDisplay& screen, 
 void DumpForm(forms::Form& form, HeadlessDisplay& screen, std::size_t firstMessage,
               const std::vector<std::string>& names, std::ostream& out);
 
+// The accessibility tree from its root, a line per object: ID, role, name, states and text with
+// tabs between, indented two blanks a level; texts escaped as dump escapes them.
+void WriteAccessibleTree(std::ostream& out);
+
 // Parses one KEYS word ("Shift+Tab", "Alt+S", "Return", "a"): the key code and shift mask.
 bool ParseKeyName(std::string_view word, std::int16_t* key, std::int16_t* shift);
 
