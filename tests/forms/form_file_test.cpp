@@ -1,11 +1,15 @@
 // Form files: the round trip, unknown keys, pictures beside the file, and every kind of bad file.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/forms/files/form_file.h"
 #include "platform/forms/hosting/control_registry.h"
@@ -400,6 +404,62 @@ TEST_F(FormFileTest, PicturesComeFromTheFoldersFileFirstThenFromTheResolver) {
     EXPECT_NE(std::string(e.what()).find("missing.png"), std::string::npos) << e.what();
     EXPECT_NE(std::string(e.what()).find("'icon'"), std::string::npos) << e.what();
   }
+}
+
+TEST_F(FormFileTest, APictureIsDecodedOnceForEveryReferenceUntilItsFileChanges) {
+  Write("form.json", kForm);
+  forms::Form first;
+  forms::LoadForm(first, dir / "form.json");
+  auto& button =
+      static_cast<BagControl&>(first.Get<forms::UserControlSite>("VemoXPButton1").Object());
+  EXPECT_EQ(button.picture, first.Picture()) << "the form and the button name one file";
+  forms::Form second;
+  forms::LoadForm(second, dir / "form.json");
+  EXPECT_EQ(second.Picture(), first.Picture()) << "while the first lives";
+
+  // Written again, the file is another picture.
+  std::vector<std::uint32_t> pixels(5 * 3, gdi::RGB(1, 2, 3));
+  forms::SavePng({pixels.data(), 5, 3, 5}, dir / "pics" / "face.png");
+  forms::Form third;
+  forms::LoadForm(third, dir / "form.json");
+  EXPECT_NE(third.Picture(), first.Picture());
+  EXPECT_EQ(third.Picture()->PixelWidth(), 5);
+  EXPECT_EQ(first.Picture()->PixelWidth(), 4) << "the old picture stays as it was";
+}
+
+// A folder of the picture's path swapped with a link to the outside and back while forms load:
+// what is read is always what was checked, the picture inside the folder, or the load is refused.
+TEST_F(FormFileTest, APictureFolderSwappedMeanwhileNeverLeadsOutOfTheFolder) {
+  const fs::path outside = dir.parent_path() / (dir.filename().string() + "-outside");
+  fs::create_directories(outside);
+  std::vector<std::uint32_t> pixels(2 * 2, 0);
+  forms::SavePng({pixels.data(), 2, 2, 2}, outside / "face.png");
+  Write("swapped.json", R"({"form": {"picture": "pics/face.png"}})");
+  fs::create_directory_symlink(outside, dir / "elsewhere");
+  std::atomic<bool> stop = false;
+  std::thread swapper([&] {
+    while (!stop) {
+      ASSERT_EQ(::renameat2(AT_FDCWD, (dir / "pics").c_str(), AT_FDCWD, (dir / "elsewhere").c_str(),
+                            RENAME_EXCHANGE),
+                0);
+    }
+  });
+  int inside = 0, refused = 0;
+  for (int i = 0; i < 300; ++i) {
+    forms::Form form;
+    try {
+      forms::LoadForm(form, dir / "swapped.json");
+      EXPECT_EQ(form.Picture()->PixelWidth(), 4) << "read from outside the folder";
+      ++inside;
+    } catch (const forms::RuntimeError&) {
+      // Refused, or not there at the moment it was looked for.
+      ++refused;
+    }
+  }
+  stop = true;
+  swapper.join();
+  fs::remove_all(outside);
+  EXPECT_EQ(inside + refused, 300);
 }
 
 TEST_F(FormFileTest, PngOutputIsTransparentOutsideTheMask) {

@@ -6,7 +6,7 @@ set -euo pipefail
 bin=${1:?usage: hostile_inputs.sh BIN_DIR}
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
 exec python3 - "$(cd "$bin" && pwd)" <<'PY'
-import json, os, struct, sys, tempfile, time
+import json, os, struct, sys, tempfile, time, zlib
 
 bin_dir = sys.argv[1]
 quadcalc, render = f"{bin_dir}/quadcalc", f"{bin_dir}/vemo-render"
@@ -115,6 +115,19 @@ write("messages.txt", "click VemoXPButton1\nwait 1000\n" * 1010 + "dump\n")
 write("twice.json", '{"form": {"caption": "a", "caption": "b"}}')
 write("nul-path.json", '{"form": {"picture": "big.jpg\\u0000.png"}}')
 os.mkfifo(path("unread-fifo"))
+# One 4000 x 4000 picture (64 MB decoded) on the calculator's four buttons: decoded once, not
+# once for each.
+def flat_png(w, h):
+    def chunk(t, d):
+        return struct.pack(">I", len(d)) + t + d + struct.pack(">I", zlib.crc32(t + d))
+    rows = zlib.compress((b"\0" + b"\x80" * (4 * w)) * h, 9)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+write("wide.png", flat_png(4000, 4000))
+def wide_pictures(form, control):
+    if control["kind"] == "VemoXPButton":
+        control["properties"]["PICN"] = {"picture": "wide.png"}
+write("four-buttons.json", calculator(wide_pictures))
 
 Q, R, G = quadcalc, render, f"{bin_dir}/vemo-gallery"
 cases = [
@@ -241,6 +254,9 @@ cases = [
      path("unread-fifo")], None, 1, "unread-fifo: no process reads from this FIFO"),
     ("--screenshot /proc/self/mem", [Q, "--solve", "1", "2", "1", "--screenshot",
      "/proc/self/mem"], None, 1, "/proc/self/mem: Input/output error"),
+    # Pictures.
+    ("one 64 MB picture on four buttons", [Q, "--form", path("four-buttons.json"), "--script",
+     "-"], "/dev/null", 0, ""),
 ]
 # Permissions refuse only other users than the superuser.
 if os.geteuid() != 0:

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "platform/forms/error.h"
+#include "platform/forms/files/file_io.h"
 #include "platform/forms/files/form_file_values.h"
 #include "platform/forms/units/integer_text.h"
 #include "platform/forms/units/units.h"
@@ -19,26 +23,43 @@ namespace forms::formfile {
 
 namespace {
 
+// Whether `path` lies in the folder `base` (both canonical).
+bool Within(const std::filesystem::path& base, const std::filesystem::path& path) {
+  return std::mismatch(base.begin(), base.end(), path.begin(), path.end()).first == base.end();
+}
+
 // `relative` inside `folder`, or a refusal: absolute paths and paths that leave the folder
-// (also through a link) are not pictures of this form.
+// (also through a link) are not pictures of this form. Sets `base` to the canonical folder.
 std::filesystem::path InsideFolder(const std::filesystem::path& folder, const std::string& relative,
-                                   const Where& where, std::string_view key) {
+                                   const Where& where, std::string_view key,
+                                   std::filesystem::path& base) {
   const std::filesystem::path rel(relative);
   if (relative.empty() || rel.is_absolute() || rel.has_root_name()) {
     Fail(where, key,
          fmt::format("picture path '{}' must be relative to the form's folder", relative));
   }
   std::error_code ec;
-  const std::filesystem::path base = std::filesystem::weakly_canonical(folder, ec);
+  base = std::filesystem::weakly_canonical(folder, ec);
   const std::filesystem::path full =
       ec ? std::filesystem::path() : std::filesystem::weakly_canonical(folder / rel, ec);
   // A link loop, say, is no way out of the folder: it is the path's own fault, said as such.
   if (ec) Fail(where, key, fmt::format("picture path '{}': {}", relative, ec.message()));
-  const auto mismatch = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
-  if (mismatch.first != base.end()) {
+  if (!Within(base, full)) {
     Fail(where, key, fmt::format("picture path '{}' leaves the form's folder", relative));
   }
   return full;
+}
+
+// Where the file open as `file` lies now, from the system's own record of the descriptor.
+std::filesystem::path OpenedPath(std::FILE* file) {
+  std::error_code ec;
+  std::filesystem::path path =
+      std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(::fileno(file)), ec);
+  if (ec) {
+    throw RuntimeError(kErrPathAccess,
+                       fmt::format("cannot tell where the opened file lies: {}", ec.message()));
+  }
+  return path;
 }
 
 }  // namespace
@@ -50,13 +71,23 @@ PicturePtr LoadPictureAt(const PictureSources& sources, const Json& value, const
   if (relative.find('\0') != std::string::npos) Fail(where, key, "a path cannot hold a NUL");
   try {
     if (!sources.folder.empty()) {
-      const std::filesystem::path full = InsideFolder(sources.folder, relative, where, key);
-      std::error_code ec;
-      // Beside the form file first; a picture missing there may be one built in.
-      if (std::filesystem::exists(full, ec) || !sources.builtIn) {
-        PicturePtr picture = LoadPicture(full);
-        picture->SetSourcePath(full);
-        return picture;
+      std::filesystem::path base;
+      const std::filesystem::path full = InsideFolder(sources.folder, relative, where, key, base);
+      FilePtr file;
+      try {
+        file = OpenFile(full);
+      } catch (const RuntimeError& error) {
+        // Beside the form file first; a picture missing there may be one built in.
+        if (error.Number() != kErrFileNotFound || !sources.builtIn) throw;
+      }
+      if (file) {
+        // Checked on what was opened, so that a link swapped after the check above cannot
+        // lead the read out of the folder.
+        const std::filesystem::path opened = OpenedPath(file.get());
+        if (!Within(base, opened)) {
+          Fail(where, key, fmt::format("picture path '{}' leaves the form's folder", relative));
+        }
+        return LoadPicture(std::move(file), opened);
       }
     }
     if (sources.builtIn) {

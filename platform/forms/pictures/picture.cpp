@@ -3,13 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -138,6 +141,18 @@ SDL_RWops* StringWriter(std::string* out) {
   return rw;
 }
 
+// A file by its name and what its status says of its contents: a file written again, or another
+// file put in its place, is another picture.
+struct LoadedFile {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  time_t modifiedSeconds;
+  long modifiedNanoseconds;
+  std::string path;
+  auto operator<=>(const LoadedFile&) const = default;
+};
+
 std::int32_t ToHimetric(std::int32_t pixels) {
   return static_cast<std::int32_t>(std::lround(PixelsToHimetric(pixels)));
 }
@@ -198,13 +213,28 @@ void Picture::DrawAt(gdi::HDC dc) const {
 }
 
 PicturePtr LoadPicture(const std::filesystem::path& path) {
+  return LoadPicture(OpenFile(path), path);
+}
+
+PicturePtr LoadPicture(FilePtr file, const std::filesystem::path& path) {
+  struct stat status {};
+  if (::fstat(::fileno(file.get()), &status) != 0) {
+    throw RuntimeError(kErrPathAccess, FileErrorDetail(path, errno));
+  }
+  const LoadedFile identity{status.st_dev,         status.st_ino,          status.st_size,
+                            status.st_mtim.tv_sec, status.st_mtim.tv_nsec, path.string()};
+  static std::mutex mutex;
+  static std::map<LoadedFile, std::weak_ptr<Picture>> loaded;
+  const std::lock_guard lock(mutex);
+  std::erase_if(loaded, [](const auto& entry) { return entry.second.expired(); });
+  if (PicturePtr picture = loaded[identity].lock()) return picture;
   // Read from the file as the decoder goes: only the header is looked at before the size is
   // known to be one a picture may have.
-  FilePtr file = OpenFile(path);
   StreamPtr rw(SDL_RWFromFP(file.get(), SDL_TRUE));
   if (rw) file.release();
   PicturePtr picture = Decode(std::move(rw), path.string());
   picture->SetSourcePath(path);
+  loaded[identity] = picture;
   return picture;
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "platform/forms/files/file_io.h"
 #include "platform/gdi/gdi.h"
 
 namespace forms {
@@ -64,7 +65,12 @@ class Picture {
 // (ReadPictureHeader). ICO/CUR become icons (type 3), the rest bitmaps (type 1). Raises 53 "File
 // not found" or 75 for a file that is not a readable regular file (OpenFile), and 481 "Invalid
 // picture" naming the file and why.
+// A file loaded again while its picture lives (by the same name, and unchanged: the same
+// device, inode, size and modification time) gives that picture, decoded once for every
+// reference.
 PicturePtr LoadPicture(const std::filesystem::path& path);
+// The same from `file`, opened (OpenFile) as `path`: what is read is what was opened.
+PicturePtr LoadPicture(FilePtr file, const std::filesystem::path& path);
 // The same from bytes in memory (`name` only labels errors).
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
 
