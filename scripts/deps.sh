@@ -8,7 +8,7 @@ run_packages=(
   # toolchain
   g++ cmake make pkg-config
   # window, input, pictures
-  libsdl2-dev libsdl2-image-dev libx11-dev
+  libsdl2-dev libsdl2-image-dev libx11-dev libpng-dev libjpeg62-turbo-dev
   # text layout and fonts
   libraqm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
   fonts-wine fonts-dejavu-core
@@ -29,8 +29,6 @@ test_packages=(
   desktop-file-utils appstream groff-base dpkg-dev file
   # the kit's reference
   doxygen
-  # the background picture's generator
-  libjpeg62-turbo-dev
 )
 
 case "${1:-}" in

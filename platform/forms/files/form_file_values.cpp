@@ -9,6 +9,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
 #include "platform/forms/files/form_file_values.h"
+#include "platform/forms/pictures/picture_file.h"
 #include "platform/forms/units/integer_text.h"
 #include "platform/forms/units/units.h"
 

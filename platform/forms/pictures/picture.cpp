@@ -19,6 +19,8 @@
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
 #include "platform/forms/pictures/icon_alpha.h"
+#include "platform/forms/pictures/picture_codecs.h"
+#include "platform/forms/pictures/picture_file.h"
 #include "platform/forms/pictures/picture_header.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/scoped.h"
@@ -31,14 +33,6 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-void InitImageLibrary() {
-  static const bool done = [] {
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
-    return true;
-  }();
-  (void)done;
-}
 
 struct StreamCloser {
   void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
@@ -54,9 +48,8 @@ SurfacePtr DecodeKind(SDL_RWops* rw, PictureKind kind) {
     case PictureKind::Cur:
       return SurfacePtr(IMG_LoadCUR_RW(rw));
     case PictureKind::Png:
-      return SurfacePtr(IMG_LoadPNG_RW(rw));
     case PictureKind::Jpeg:
-      return SurfacePtr(IMG_LoadJPG_RW(rw));
+      break;  // DecodeBitmap's
   }
   return nullptr;
 }
@@ -64,7 +57,6 @@ SurfacePtr DecodeKind(SDL_RWops* rw, PictureKind kind) {
 // The size is checked from the header before anything is decoded; the decoded pixels are then
 // converted to 0xAABBGGRR once and handed to the raster layer, the decoder's copy freed first.
 PicturePtr Decode(StreamPtr rw, std::string_view name) {
-  InitImageLibrary();
   if (!rw) throw RuntimeError(kErrInvalidPicture, name);
   const PictureHeader header = ReadPictureHeader(rw.get(), name);
   const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
@@ -81,6 +73,16 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
       if (!rw) throw RuntimeError(kErrInvalidPicture, name);
     }
   }
+  if (header.kind == PictureKind::Png || header.kind == PictureKind::Jpeg) {
+    const gdi::HBITMAP bitmap =
+        header.kind == PictureKind::Png ? DecodePng(rw.get(), name) : DecodeJpeg(rw.get(), name);
+    const gdi::PixelSurface surface = gdi::GetBitmapSurface(bitmap);
+    for (int y = 0; y < surface.height; ++y) {
+      std::uint32_t* row = surface.pixels + static_cast<std::size_t>(y) * surface.stride;
+      for (int x = 0; x < surface.width; ++x) row[x] &= 0x00FFFFFF;  // bitmaps carry no alpha
+    }
+    return Picture::FromBitmap(bitmap, header.kind == PictureKind::Jpeg);
+  }
   SurfacePtr decoded = DecodeKind(rw.get(), header.kind);
   rw.reset();
   if (!decoded) {
@@ -95,7 +97,6 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
     throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, SDL_GetError()));
   }
   auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
-  const bool photograph = header.kind == PictureKind::Jpeg;
   if (icon) {
     KeepIconAlpha(iconFile, rgba->w, rgba->h, pixels);
     const gdi::HBITMAP color = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
@@ -110,35 +111,7 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
   for (std::size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFF;  // bitmaps carry no alpha
   const gdi::HBITMAP bitmap = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
   if (!bitmap) throw RuntimeError(kErrInvalidPicture, name);
-  return Picture::FromBitmap(bitmap, photograph);
-}
-
-// An SDL stream that appends everything written to `out` (and reads nothing).
-SDL_RWops* StringWriter(std::string* out) {
-  SDL_RWops* rw = SDL_AllocRW();
-  if (rw == nullptr) return nullptr;
-  rw->type = SDL_RWOPS_UNKNOWN;
-  rw->hidden.unknown.data1 = out;
-  rw->size = [](SDL_RWops* self) {
-    return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-  };
-  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
-    const auto size =
-        static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    // Only asking where the end is makes sense for an append-only stream.
-    return offset == 0 && whence != RW_SEEK_SET ? size : -1;
-  };
-  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-  rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-    static_cast<std::string*>(self->hidden.unknown.data1)
-        ->append(static_cast<const char*>(data), size * count);
-    return count;
-  };
-  rw->close = [](SDL_RWops* self) {
-    SDL_FreeRW(self);
-    return 0;
-  };
-  return rw;
+  return Picture::FromBitmap(bitmap);
 }
 
 // A file by its name and what its status says of its contents: a file written again, or another
@@ -251,26 +224,15 @@ void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path
   if (surface.pixels == nullptr || surface.width <= 0 || surface.height <= 0) {
     throw RuntimeError(kErrInvalidCall, path.string());
   }
-  InitImageLibrary();
-  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, surface.width, surface.height, 32,
-                                                SDL_PIXELFORMAT_ABGR8888));
-  if (!out) throw RuntimeError(kErrPathAccess, path.string());
-  SDL_LockSurface(out.get());
-  for (int y = 0; y < surface.height; ++y) {
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(out->pixels) +
-                                                 static_cast<std::size_t>(y) * out->pitch);
+  const std::string png = EncodePng(surface.width, surface.height, [&](int y, std::uint32_t* row) {
     const std::uint32_t* src = surface.pixels + static_cast<std::size_t>(y) * surface.stride;
     for (int x = 0; x < surface.width; ++x) {
       const bool inside =
           !alphaMask || gdi::PtInRegion(alphaMask, x / surface.scale, y / surface.scale);
       row[x] = (src[x] & 0x00FFFFFF) | (inside ? 0xFF000000u : 0u);
     }
-  }
-  SDL_UnlockSurface(out.get());
-  std::string png;
-  if (IMG_SavePNG_RW(out.get(), StringWriter(&png), 1) != 0) {
-    throw RuntimeError(kErrPathAccess, fmt::format("{}: {}", path.string(), IMG_GetError()));
-  }
+  });
+  if (png.empty()) throw RuntimeError(kErrPathAccess, path.string() + ": the PNG encoder failed");
   WriteFile(path, png);
 }
 

@@ -7,7 +7,6 @@
 #include <span>
 #include <string>
 
-#include "platform/forms/files/file_io.h"
 #include "platform/gdi/gdi.h"
 
 namespace forms {
@@ -69,8 +68,6 @@ class Picture {
 // device, inode, size and modification time) gives that picture, decoded once for every
 // reference.
 PicturePtr LoadPicture(const std::filesystem::path& path);
-// The same from `file`, opened (OpenFile) as `path`: what is read is what was opened.
-PicturePtr LoadPicture(FilePtr file, const std::filesystem::path& path);
 // The same from bytes in memory (`name` only labels errors).
 PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::string_view name);
 
