@@ -197,6 +197,8 @@ TEST_F(TextBoxTest, MaxLengthLimitsWhatIsTyped) {
       {"'abc Ctrl+A 'de 'fg", "def", 1},
       {"'ab Ctrl+Z '\u06F1\u06F2\u06F3", "\u06F1\u06F2\u06F3", 0},
       {"'abc Shift+Left '\u06F1\u06F2", "ab\u06F1", 1},
+      // Bytes that are not UTF-8 come in as U+FFFD: two arriving apart never join into one.
+      {"'\xdb '\xbf 'x 'y", "\uFFFD\uFFFDx", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.steps);

@@ -61,6 +61,7 @@ void TextBox::OnStateChanged() {
 }
 
 void TextBox::SetText(std::string text) {
+  if (!gdi::IsValidUtf8(text)) text = gdi::SanitizeUtf8(text);
   if (text.size() > kMaxTextBytes) text.resize(gdi::FirstBytesOfCodePoints(text, kMaxTextBytes));
   const bool changed = text != text_;
   text_ = std::move(text);
@@ -180,6 +181,10 @@ void TextBox::Edit(std::string_view insert, EditKind kind) {
 
 void TextBox::Replace(std::size_t start, std::size_t end, std::string_view insert, EditKind kind) {
   const std::string_view replaced = std::string_view(text_).substr(start, end - start);
+  // The text stays UTF-8: an invalid byte comes in as U+FFFD, so that two bytes arriving apart
+  // never join into one character and every count of a piece adds up to the count of the whole.
+  const std::string clean = gdi::IsValidUtf8(insert) ? std::string() : gdi::SanitizeUtf8(insert);
+  if (!clean.empty()) insert = clean;
   std::string_view piece = insert;
   if (maxLength_ > 0) {
     const std::size_t kept = codePoints_ - gdi::CodePointCount(replaced);

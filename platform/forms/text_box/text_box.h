@@ -20,7 +20,8 @@ class TextBox : public Control, public AccessibleText {
   ~TextBox() override;
 
   const std::string& Text() const { return text_; }
-  // Replaces the text; the caret goes to the end. Raises Change when it differs.
+  // Replaces the text (bytes that are not UTF-8 become U+FFFD, and it is cut to kMaxTextBytes);
+  // the caret goes to the end. Raises Change when it differs.
   void SetText(std::string text);
   Alignment GetAlignment() const { return alignment_; }
   void SetAlignment(Alignment alignment);
