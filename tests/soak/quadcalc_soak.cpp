@@ -1,9 +1,9 @@
 // The soak: the calculator under N random user actions, driven headless through the script
 // commands a person's input turns into: moves and presses on every control (minimise and close
 // last), typing of random text (Persian, digits of three scripts, blanks, control characters),
-// keys and waits; the message boxes are answered as they come. It checks that nothing crashed
-// (the sanitizers watch), that the live raster objects do not grow, and that peak memory stays
-// flat after the warm-up.
+// pastes of large texts, keys and waits; the message boxes are answered as they come. It checks
+// that nothing crashed (the sanitizers watch), that the live raster objects do not grow, and that
+// peak memory stays flat after the warm-up.
 //
 //   quadcalc-soak N [SEED]
 #include <sys/resource.h>
@@ -74,6 +74,19 @@ class Soak {
     Run("wait 1000");
   }
 
+  // Every box takes large pastes until its undo history is full, so that memory reaches what
+  // later pastes can take before the figures are read.
+  void FillBoxesWithLargePastes() {
+    for (const char* box : kBoxes) {
+      for (int i = 0; i < 5; ++i) {
+        screen_.SetClipboardText(std::string((1 << 20) + 7, '7'));
+        Run(std::string("click ") + box);
+        Run("key Ctrl+A Ctrl+V");
+        Run(std::string("clear ") + box);
+      }
+    }
+  }
+
   forms::Form& Form() { return form_; }
   display::headless::HeadlessDisplay& Screen() { return screen_; }
 
@@ -101,8 +114,22 @@ class Soak {
     return text;
   }
 
+  // Random text repeated to 4 KB, 64 KB or (one time in four) a little past the megabyte a box
+  // holds.
+  std::string LargeText() {
+    static const std::size_t kSizes[] = {4 << 10, 4 << 10, 64 << 10, (1 << 20) + 7};
+    const std::size_t size = kSizes[Pick(std::size(kSizes))];
+    std::string piece = RandomText();
+    if (piece.empty()) piece.push_back('7');
+    std::string text;
+    text.reserve(size + piece.size());
+    while (text.size() < size) text.insert(text.end(), piece.begin(), piece.end());
+    return text;
+  }
+
+  static constexpr const char* kBoxes[] = {"Text1", "Text2", "Text3", "Text7", "Text8"};
+
   std::string RandomLine() {
-    static const char* const kBoxes[] = {"Text1", "Text2", "Text3", "Text7", "Text8"};
     // Every control but the minimise and close buttons, which come last.
     static const char* const kControls[] = {
         "Text1",  "Text2",  "Text3",  "Text4",  "Text5",         "Text6",
@@ -120,7 +147,7 @@ class Soak {
       if (form_.FindControl(box)->ScriptText().size() > 250) return std::string("clear ") + box;
     }
     std::ostringstream line;
-    switch (Pick(12)) {
+    switch (Pick(13)) {
       case 0:
       case 1: {
         // Anywhere but on the minimise and close buttons (client pixels 224 to 289, 4 to 20).
@@ -179,6 +206,19 @@ class Soak {
       case 10:
         line << "click VemoXPButton1";  // the solve button, more often than the rest
         break;
+      case 11: {
+        // Now and then a large text pasted, as from a file: some past what a box holds.
+        if (Pick(8) != 0) {
+          line << "dump";
+          break;
+        }
+        screen_.SetClipboardText(LargeText());
+        std::string click = "click ";
+        click += kBoxes[Pick(std::size(kBoxes))];
+        Run(click);
+        line << "key Ctrl+V";
+        break;
+      }
       default:
         line << "dump";
         break;
@@ -214,6 +254,7 @@ int main(int argc, char** argv) {
   Soak soak(seed);
   soak.Form().Show();
   soak.Screen().Process();
+  soak.FillBoxesWithLargePastes();
 
   // The warm-up: every cache (the text layouts fill theirs in about 2,000 actions) and record
   // filled once before the figures are taken.
