@@ -50,6 +50,7 @@ Form1::Form1(const std::filesystem::path& formFile) : forms::Form("Form1") {
 }
 
 void Form1::ConnectHandlers() {
+  SetMovedByBackground(true);
   MouseDown.Connect(
       [this](std::int16_t&, std::int16_t&, float& x, float& y) { OnMouseDown(x, y); });
   MouseMove.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { OnMouseMove(); });

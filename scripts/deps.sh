@@ -23,8 +23,10 @@ test_packages=(
   clang-14 libclang-rt-14-dev
   # tests and benchmarks (cairo and pango only as the benchmark's reference; python3 times start-up)
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev libpango1.0-dev python3
-  # real-window tests (xprop sets the X resources a test needs)
+  # real-window tests (xprop sets the X resources a test needs; xwininfo finds the compositor)
   xvfb xdotool xauth x11-utils
+  # the native Wayland test: a compositor nested in Xvfb, and its screenshot client
+  weston
   # the desktop files, the man page and the Debian package
   desktop-file-utils appstream groff-base dpkg-dev file
   # the kit's reference

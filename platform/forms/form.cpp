@@ -268,6 +268,10 @@ void Form::Show() {
   InvalidateBackground();
   presentDue_ = true;
   SetIcon(icon_);
+  if (display != nullptr && movedByBackground_) {
+    display->SetMoveArea(
+        hwnd_.value, [this](gdi::POINT client) { return !menu_ && ControlAt(client) == nullptr; });
+  }
   Present();
   if (AccessibilityObserver* observer = accessibility::Observer()) {
     observer->ChildAdded(accessibility::Root(), *this);

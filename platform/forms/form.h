@@ -55,6 +55,9 @@ class Form : public Accessible {
   // Centre on the screen when shown (the half floored).
   bool StartCentered() const { return centered_; }
   void SetStartCentered(bool centered) { centered_ = centered; }
+  // A press on the form's own background moves the window (no control, no open menu there):
+  // the display hands such moves to the window manager where one makes them.
+  void SetMovedByBackground(bool moved) { movedByBackground_ = moved; }
 
   // Drawn at its own size at the top left, clipped to the client area.
   PicturePtr Picture() const { return picture_; }
@@ -231,6 +234,7 @@ class Form : public Accessible {
   gdi::SIZE clientPixels_;
   gdi::POINT screenPixels_;
   bool centered_ = true;
+  bool movedByBackground_ = false;
   PicturePtr picture_;
   PicturePtr icon_;
   std::uint32_t backColor_ = 0x8000000F;

@@ -32,6 +32,8 @@ class HeadlessDisplay : public forms::Display {
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
   void SetMinimized(std::uint32_t window, bool minimized) override;
   void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
+  // The virtual screen has no window manager: presses reach the form, which moves itself.
+  void SetMoveArea(std::uint32_t, std::function<bool(gdi::POINT)>) override {}
   gdi::POINT CursorPos() const override { return cursor_; }
   std::optional<forms::InputEvent> PollEvent(std::uint32_t timeoutMs) override;
   std::uint64_t NowMs() const override { return now_; }

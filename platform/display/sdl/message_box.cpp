@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/display/sdl/window_system.h"
 #include "platform/display/sdl/x11_window.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/scoped.h"
@@ -151,13 +152,20 @@ class BoxWindow {
     }
     const int w = picture.Width() * picture.Scale();
     const int h = picture.Height() * picture.Scale();
-    // Modal for its owner and kept above it by the window manager, not above every program:
-    // marked before it is shown, where the window manager reads it.
-    window_ = SDL_CreateWindow(title.c_str(), ox + (ow - w) / 2, oy + (oh - h) / 2, w, h,
-                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    // Centred over the owner where positions are known; elsewhere the compositor places it
+    // as the owner's dialog.
+    const bool placed = WindowPositionsKnown();
+    window_ = SDL_CreateWindow(
+        title.c_str(), placed ? ox + (ow - w) / 2 : static_cast<int>(SDL_WINDOWPOS_UNDEFINED),
+        placed ? oy + (oh - h) / 2 : static_cast<int>(SDL_WINDOWPOS_UNDEFINED), w, h,
+        SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (window_ != nullptr) {
+      // Modal for its owner and kept above it by the window manager, not above every program:
+      // marked before it is shown on X11, where the window manager reads it; on Wayland the
+      // window must be shown to take a parent.
       MarkX11ModalDialog(window_, owner);
       SDL_ShowWindow(window_);
+      if (OnWayland() && owner != nullptr) SDL_SetWindowModalFor(window_, owner);
       SDL_RaiseWindow(window_);
     }
   }
@@ -177,12 +185,12 @@ class BoxWindow {
   Uint32 id() const { return SDL_GetWindowID(window_); }
 
   void Present() {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
     const int w = picture_.Width() * picture_.Scale();
     const int h = picture_.Height() * picture_.Scale();
+    SDL_Surface* target = FrameSurface(window_, w, h);
     SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
         const_cast<std::uint32_t*>(picture_.Pixels()), w, h, 32, w * 4, SDL_PIXELFORMAT_XBGR8888);
-    if (target != nullptr && frame != nullptr) {
+    if (frame != nullptr) {
       SDL_SetSurfaceBlendMode(frame, SDL_BLENDMODE_NONE);
       SDL_BlitSurface(frame, nullptr, target, nullptr);
       SDL_UpdateWindowSurface(window_);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
 
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/window_system.h"
 #include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/x11_pointer.h"
 #include "platform/display/sdl/x11_window.h"
+#include "platform/forms/input/keys.h"
 
 namespace display::sdl {
 namespace {
@@ -24,6 +27,9 @@ InputEvent WindowEvent(InputEvent::Type type, std::uint32_t form) {
   return e;
 }
 
+// Where the cursor is while it is over none of our windows and the window system does not say.
+constexpr gdi::POINT kNowhere{INT_MIN / 2, INT_MIN / 2};
+
 // A text SDL allocated (the clipboard's, the primary selection's), copied and freed.
 std::string TakeSdlText(char* text) {
   std::string result = text != nullptr ? text : "";
@@ -34,14 +40,22 @@ std::string TakeSdlText(char* text) {
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
+  // Our windows are borderless: on Wayland no client-side decorations, whose library and
+  // plugins would cost memory for nothing. Read as SDL starts.
+  SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (why != nullptr) *why = SDL_GetError();
     return nullptr;
   }
-  IgnoreX11MessagesToGoneWindows();
-  // Frames go to the window system as they are (shared memory images on X11): no OpenGL, whose
-  // driver threads and memory a 311 x 195 window does not need.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SurviveX11Errors();
+  // On X11 frames go to the window system as they are (shared memory images): no OpenGL, whose
+  // driver threads and memory a 311 x 195 window does not need. On Wayland SDL has no other
+  // window surface than the accelerated one.
+  if (OnX11()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The program takes no drops: SDL neither announces nor reads them.
+  for (const Uint32 drop : {SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
+    SDL_EventState(drop, SDL_DISABLE);
+  }
   // Presses on an inactive window still reach it: the drag starts with the first press.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -84,13 +98,19 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   }
   Window* window = Find(frame.window);
   if (window == nullptr) {
+    const bool placed = WindowPositionsKnown();
     SDL_Window* sdl = SDL_CreateWindow(
-        std::string(frame.caption).c_str(), frame.position.x * scale_, frame.position.y * scale_,
-        src.width, src.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+        std::string(frame.caption).c_str(),
+        placed ? frame.position.x * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED),
+        placed ? frame.position.y * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED), src.width,
+        src.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
     if (sdl == nullptr) {
       return;
     }
     SetX11WindowName(sdl, std::string(frame.caption));
+    IgnoreX11Drops(sdl);
+    // Decided once, with the first window: whether the window manager or compositor makes moves.
+    if (!windowSystemMoves_) windowSystemMoves_ = OnWayland() || X11WindowManagerMoves(sdl);
     auto created = std::make_unique<Window>();
     created->form = frame.window;
     created->sdl = sdl;
@@ -98,15 +118,14 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     window = created.get();
     windows_[frame.window] = std::move(created);
     ApplyIcon(*window);
+    ApplyMoveArea(*window);
     SDL_ShowWindow(sdl);
     // Without a window manager nobody else would give the new window the keyboard.
     SDL_RaiseWindow(sdl);
   }
-  if (window->width != src.width || window->height != src.height) {
-    window->width = src.width;
-    window->height = src.height;
-    SDL_SetWindowSize(window->sdl, src.width, src.height);
-  }
+  // The window takes the new size as it is drawn.
+  window->width = src.width;
+  window->height = src.height;
   if (window->position != frame.position) {
     MoveWindow(frame.window, frame.position);
   }
@@ -122,10 +141,7 @@ void SdlDisplay::Blit(Window& window) {
   if (window.pixels.empty()) {
     return;
   }
-  SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
-  if (target == nullptr) {
-    return;
-  }
+  SDL_Surface* target = FrameSurface(window.sdl, window.width, window.height);
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormatFrom(
       window.pixels.data(), window.width, window.height, 32, window.width * 4, kFrameFormat);
   if (frame == nullptr) {
@@ -145,11 +161,20 @@ void SdlDisplay::Close(std::uint32_t form) {
   }
   SDL_DestroyWindow(it->second->sdl);
   windows_.erase(it);
+  moveAreas_.erase(form);
 }
 
 void SdlDisplay::MoveWindow(std::uint32_t form, gdi::POINT position) {
   Window* window = Find(form);
   if (window == nullptr) {
+    return;
+  }
+  if (!WindowPositionsKnown()) {
+    // The move cannot happen: the form hears that its window stayed where it was.
+    InputEvent e = WindowEvent(InputEvent::Type::WindowMoved, form);
+    e.x = window->position.x;
+    e.y = window->position.y;
+    pending_.push_back(e);
     return;
   }
   window->position = position;
@@ -182,6 +207,40 @@ void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
   }
 }
 
+void SdlDisplay::SetMoveArea(std::uint32_t form, std::function<bool(gdi::POINT)> movesWindow) {
+  moveAreas_[form] = std::move(movesWindow);
+  if (Window* window = Find(form)) ApplyMoveArea(*window);
+}
+
+void SdlDisplay::ApplyMoveArea(Window& window) {
+  if (windowSystemMoves_.value_or(false) && moveAreas_.count(window.form) != 0) {
+    SDL_SetWindowHitTest(window.sdl, OnHitTest, this);
+  }
+}
+
+SDL_HitTestResult SDLCALL SdlDisplay::OnHitTest(SDL_Window* sdl, const SDL_Point* area,
+                                                void* data) {
+  auto& self = *static_cast<SdlDisplay*>(data);
+  Window* window = self.FindSdl(SDL_GetWindowID(sdl));
+  const auto test = window != nullptr ? self.moveAreas_.find(window->form) : self.moveAreas_.end();
+  if (test == self.moveAreas_.end() ||
+      !test->second({area->x / self.scale_, area->y / self.scale_})) {
+    return SDL_HITTEST_NORMAL;
+  }
+  // SDL asks as the left button goes down (on X11 and Wayland), and the window system takes
+  // that press for the move: the form still sees it, pressed and released where it was.
+  const gdi::POINT at = self.ScreenPoint(*window, area->x, area->y);
+  for (const auto type : {InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+    InputEvent e = WindowEvent(type, window->form);
+    e.x = at.x;
+    e.y = at.y;
+    e.button = forms::kLeftButton;
+    e.shift = ShiftMask(static_cast<Uint16>(SDL_GetModState()));
+    self.pending_.push_back(e);
+  }
+  return SDL_HITTEST_DRAGGABLE;
+}
+
 void SdlDisplay::ApplyIcon(Window& window) {
   const auto it = icons_.find(window.form);
   if (it == icons_.end()) {
@@ -203,11 +262,22 @@ void SdlDisplay::ApplyIcon(Window& window) {
 void SdlDisplay::RefreshCursor() {
   int x = 0;
   int y = 0;
-  SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second->sdl;
-  if (!QueryX11Pointer(any, &x, &y)) {
+  if (QueryX11Pointer(AnyWindow(), &x, &y)) {
+    cursor_ = {x / scale_, y / scale_};
+  } else if (WindowPositionsKnown()) {
     SDL_GetGlobalMouseState(&x, &y);
+    cursor_ = {x / scale_, y / scale_};
+  } else {
+    // Only the cursor's place over one of our windows is known, in that window's pixels.
+    SDL_Window* over = SDL_GetMouseFocus();
+    const Window* window = over != nullptr ? FindSdl(SDL_GetWindowID(over)) : nullptr;
+    SDL_GetMouseState(&x, &y);
+    cursor_ = window != nullptr ? ScreenPoint(*window, x, y) : kNowhere;
   }
-  cursor_ = {x / scale_, y / scale_};
+}
+
+SDL_Window* SdlDisplay::AnyWindow() const {
+  return windows_.empty() ? nullptr : windows_.begin()->second->sdl;
 }
 
 gdi::POINT SdlDisplay::ScreenPoint(const Window& window, int x, int y) const {
@@ -250,9 +320,12 @@ void SdlDisplay::Translate(const SDL_Event& event) {
       if (window == nullptr) break;
       switch (event.window.event) {
         case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:  // by the window manager: Blit takes it back
           Blit(*window);
           break;
         case SDL_WINDOWEVENT_MOVED: {
+          // Where positions are unknown, SDL's are made up.
+          if (!WindowPositionsKnown()) break;
           const gdi::POINT at{event.window.data1 / scale_, event.window.data2 / scale_};
           // Our own moves come back as events too; only the person's moves are news.
           if (at != window->position) {
@@ -361,7 +434,7 @@ std::string SdlDisplay::ClipboardText() const {
 }
 
 void SdlDisplay::SetClipboardText(std::string_view text) {
-  SDL_SetClipboardText(std::string(text).c_str());
+  if (Offerable(text)) SDL_SetClipboardText(std::string(text).c_str());
 }
 
 std::string SdlDisplay::PrimarySelectionText() const {
@@ -369,7 +442,17 @@ std::string SdlDisplay::PrimarySelectionText() const {
 }
 
 void SdlDisplay::SetPrimarySelectionText(std::string_view text) {
-  SDL_SetPrimarySelectionText(std::string(text).c_str());
+  if (Offerable(text)) SDL_SetPrimarySelectionText(std::string(text).c_str());
+}
+
+bool SdlDisplay::Offerable(std::string_view text) const {
+  const std::size_t largest = X11LargestText(AnyWindow());
+  if (text.size() <= largest) return true;
+  std::fprintf(stderr,
+               "%s: a selection of %zu bytes is more than the X server takes at once (%zu); "
+               "the clipboard keeps what it had\n",
+               program_invocation_short_name, text.size(), largest);
+  return false;
 }
 
 void SdlDisplay::SetTextInput(bool on) {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ class SdlDisplay : public forms::Display {
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
   void SetMinimized(std::uint32_t window, bool minimized) override;
   void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
+  void SetMoveArea(std::uint32_t window, std::function<bool(gdi::POINT)> movesWindow) override;
 
   gdi::POINT CursorPos() const override { return cursor_; }
   std::optional<forms::InputEvent> PollEvent(std::uint32_t timeoutMs) override;
@@ -67,6 +69,12 @@ class SdlDisplay : public forms::Display {
 
   explicit SdlDisplay(int scale) : scale_(scale) {}
   void ApplyIcon(Window& window);
+  // Hands presses on the window's move area to the window system, where it makes moves.
+  void ApplyMoveArea(Window& window);
+  static SDL_HitTestResult SDLCALL OnHitTest(SDL_Window* sdl, const SDL_Point* area, void* data);
+  SDL_Window* AnyWindow() const;
+  // False, with a message, for a text too long for the window system's selection.
+  bool Offerable(std::string_view text) const;
   Window* Find(std::uint32_t form);
   Window* FindSdl(Uint32 sdlId);
   void Blit(Window& window);
@@ -78,6 +86,9 @@ class SdlDisplay : public forms::Display {
   int scale_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
   std::map<std::uint32_t, Icon> icons_;  // by form, also before its window exists
+  std::map<std::uint32_t, std::function<bool(gdi::POINT)>> moveAreas_;  // by form, likewise
+  // Whether the window manager or compositor moves windows: known once the first one exists.
+  std::optional<bool> windowSystemMoves_;
   std::deque<forms::InputEvent> pending_;
   gdi::POINT cursor_;
 };

@@ -1,13 +1,23 @@
-// How the program answers errors the X server reports about windows that have already gone.
+// How the program answers X errors and messages that other clients can make it run into.
 #pragma once
+
+#include <SDL2/SDL.h>
 
 namespace display::sdl {
 
-// SDL wakes its own event wait by sending a client message to one of our windows over a second
-// connection. When that window is destroyed on the main connection, the server may take the two
-// connections in either order and answer the message with BadWindow, and Xlib's default handler
-// would end the program for it. Such an error is dropped; every other error still reaches the
-// handler that was installed before. Does nothing unless SDL runs on X11; safe to call again.
-void IgnoreX11MessagesToGoneWindows();
+// Any client can make SDL send requests that fail: a drag-and-drop message naming a window that
+// is gone, a selection request from a window that has just closed, SDL's own wake-up message to
+// a window destroyed on the main connection. Errors of that kind (a bad window, atom, length,
+// match or value) are written once per kind of error and request, and the program goes on;
+// Xlib's default would end it. Other errors still reach the handler installed before, and a
+// lost connection still ends the program with Xlib's message. Does nothing unless SDL runs on
+// X11; safe to call again.
+void SurviveX11Errors();
+
+// The program takes no drops. Drag-and-drop messages reach SDL from any client, also from
+// sources that have vanished or lie about their data, and SDL would read the source's
+// properties; they are discarded as they arrive on `window`'s connection. Does nothing unless
+// `window` is an X11 window; safe to call for every window.
+void IgnoreX11Drops(SDL_Window* window);
 
 }  // namespace display::sdl

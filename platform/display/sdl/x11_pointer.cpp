@@ -1,21 +1,17 @@
 #include "platform/display/sdl/x11_pointer.h"
 
 // Xlib's macros (None, Bool, True, ...) stay inside this file.
-#include <SDL2/SDL_syswm.h>
+#include "platform/display/sdl/x11_handles.h"
 
 namespace display::sdl {
 
 bool QueryX11Pointer(SDL_Window* window, int* x, int* y) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  if (window == nullptr) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow)) {
     return false;
   }
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return false;
-  }
-  ::Display* display = info.info.x11.display;
   ::Window root = 0;
   ::Window child = 0;
   int windowX = 0;

@@ -1,13 +1,14 @@
 #include "platform/display/sdl/x11_window.h"
 
 // Xlib's macros (None, Bool, True, ...) stay inside this file.
-#include <SDL2/SDL_syswm.h>
+#include "platform/display/sdl/x11_handles.h"
 
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #endif
 
+#include <cstdint>
 #include <vector>
 
 namespace display::sdl {
@@ -15,16 +16,25 @@ namespace display::sdl {
 #if defined(SDL_VIDEO_DRIVER_X11)
 namespace {
 
-bool X11Handles(SDL_Window* window, ::Display** display, ::Window* xwindow) {
-  if (window == nullptr) return false;
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) {
-    return false;
+int IgnoreError(::Display*, XErrorEvent*) {
+  return 0;
+}
+
+// The one window named by a window's WINDOW property, or 0.
+::Window WindowProperty(::Display* display, ::Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  ::Window value = 0;
+  if (XGetWindowProperty(display, window, property, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                         &left, &data) == Success &&
+      type == XA_WINDOW && format == 32 && count == 1) {
+    value = *reinterpret_cast<const unsigned long*>(data);
   }
-  *display = info.info.x11.display;
-  *xwindow = info.info.x11.window;
-  return true;
+  if (data != nullptr) XFree(data);
+  return value;
 }
 
 }  // namespace
@@ -75,7 +85,62 @@ void RingX11Bell(SDL_Window* window) {
   XFlush(display);
 }
 
+bool X11WindowManagerMoves(SDL_Window* window) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow)) return false;
+  const ::Window root = DefaultRootWindow(display);
+  // A window manager that has gone leaves its properties behind: only one whose check window
+  // still names itself is running. That window may be gone, so its errors are expected here.
+  const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+  const ::Window wm = WindowProperty(display, root, check);
+  if (wm == 0) return false;
+  XSync(display, False);
+  const XErrorHandler before = XSetErrorHandler(IgnoreError);
+  const bool running = WindowProperty(display, wm, check) == wm;
+  XSync(display, False);
+  XSetErrorHandler(before);
+  if (!running) return false;
+
+  const Atom supported = XInternAtom(display, "_NET_SUPPORTED", False);
+  const Atom moveResize = XInternAtom(display, "_NET_WM_MOVERESIZE", False);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long left = 0;
+  unsigned char* data = nullptr;
+  bool found = false;
+  if (XGetWindowProperty(display, root, supported, 0, 4096, False, XA_ATOM, &type, &format, &count,
+                         &left, &data) == Success &&
+      type == XA_ATOM && format == 32) {
+    const auto* atoms = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long i = 0; i < count && !found; ++i) found = atoms[i] == moveResize;
+  }
+  if (data != nullptr) XFree(data);
+  return found;
+}
+
+std::size_t X11LargestText(SDL_Window* window) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow)) return SIZE_MAX;
+  long units = XExtendedMaxRequestSize(display);
+  if (units == 0) units = XMaxRequestSize(display);
+  // In 4-byte units; ChangeProperty's own fields take 24 bytes of the request.
+  return static_cast<std::size_t>(units) * 4 - 24;
+}
+
 #else
+
+bool X11WindowManagerMoves(SDL_Window* window) {
+  (void)window;
+  return false;
+}
+
+std::size_t X11LargestText(SDL_Window* window) {
+  (void)window;
+  return SIZE_MAX;
+}
 
 void SetX11WindowName(SDL_Window* window, const std::string& title) {
   (void)window;

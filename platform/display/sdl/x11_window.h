@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstddef>
 #include <string>
 
 namespace display::sdl {
@@ -19,5 +20,13 @@ void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner);
 
 // Rings the X server's bell at the desktop's volume (a refused key).
 void RingX11Bell(SDL_Window* window);
+
+// True when a window manager runs on `window`'s X server that moves windows on a client's
+// request (_NET_WM_MOVERESIZE among its _NET_SUPPORTED).
+bool X11WindowManagerMoves(SDL_Window* window);
+
+// The longest text one property of `window`'s X server holds: a selection SDL offers is written
+// whole into one property, and a longer one would end the program. SIZE_MAX off X11.
+std::size_t X11LargestText(SDL_Window* window);
 
 }  // namespace display::sdl

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -94,6 +95,11 @@ class Display {
   virtual void SetMinimized(std::uint32_t window, bool minimized) = 0;
   // The icon of a window (a 32-bit image, valid during the call only).
   virtual void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) = 0;
+  // The client points (pixels) where a press moves the window. Where a window manager or
+  // compositor moves windows itself, a left press there hands the move to it: the form sees that
+  // press as a MouseDown and MouseUp at once, and the move as WindowMoved. Elsewhere, and for the
+  // other buttons, presses reach the form as usual and its own drag moves the window.
+  virtual void SetMoveArea(std::uint32_t window, std::function<bool(gdi::POINT)> movesWindow) = 0;
 
   // The cursor position in screen pixels, as of the last event the runtime took.
   virtual gdi::POINT CursorPos() const = 0;
