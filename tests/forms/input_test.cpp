@@ -166,6 +166,27 @@ TEST_F(InputTest, OnlyPressesOnTheFormsOwnSurfaceReachTheForm) {
   EXPECT_THAT(Take(), ElementsAre("Form MouseDown 1 3000 2850", "Form MouseUp 1", "Form Click"));
 }
 
+// A window manager takes for a move exactly the presses the form would get.
+TEST_F(InputTest, TheMoveAreaIsTheFormsOwnSurface) {
+  const std::uint32_t window = form().hWnd().value;
+  EXPECT_FALSE(screen().FindWindow(window)->moveArea) << "a form that does not ask has none";
+  form().Hide();
+  form().SetMovedByBackground(true);
+  form().Show();
+  const auto& movesWindow = screen().FindWindow(window)->moveArea;
+  ASSERT_TRUE(movesWindow);
+  const struct {
+    int x, y;
+    bool moves;
+    const char* what;
+  } points[] = {{200, 190, true, "the background"},
+                {16, 95, false, "a label"},
+                {40, 92, false, "a text box"},
+                {170, 70, false, "a disabled text box"},
+                {40, 160, false, "a user control"}};
+  for (const auto& p : points) EXPECT_EQ(movesWindow({p.x, p.y}), p.moves) << p.what;
+}
+
 TEST_F(InputTest, DisabledControlsGetNoInputAndNoFocus) {
   one->SetSurfaceEnabled(false);
   session.ClickAt(40, 160);

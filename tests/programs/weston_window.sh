@@ -38,8 +38,11 @@ done
 [ -n "$output" ] || fail "weston showed no output window"
 read -r output_X output_Y < <(sed -E 's/.* [0-9]+x[0-9]+\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2/' <<<"$output")
 
-# As a Wayland session starts it: no X display named.
-env -u DISPLAY WAYLAND_DISPLAY=wayland-0 "$quadcalc" >"$tmp/app.out" 2>"$tmp/app.err" &
+# As a Wayland session starts it: no X display named. Under the sanitizers, no leak check: the
+# GL driver that SDL's Wayland surface loads keeps allocations whose module is unloaded by then,
+# so no suppression can name them; every other window test checks our leaks.
+env -u DISPLAY WAYLAND_DISPLAY=wayland-0 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" \
+  "$quadcalc" >"$tmp/app.out" 2>"$tmp/app.err" &
 app_pid=$!
 
 # The same steps headless: the frame the compositor must show.

@@ -3,7 +3,8 @@
 # drag from a source that is gone, a selection as large as a text box takes, read whole and asked
 # for by a window that closes at once, and a resize to 32767 x 32767. The window lives through
 # each, keeps its size and its fixed size hints, and still ends by its close button with status 0.
-# Each case prints its time and the window's peak memory.
+# When the X server itself goes, the program ends with status 1 and a message. Each case prints
+# its time and the window's peak memory.
 set -euo pipefail
 bin=${1:?usage: xvfb_hostile_x.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
@@ -63,4 +64,22 @@ await_exit
 # Each kind of error is written once.
 sed 's/^/  /' "$tmp/app.err"
 [ "$(sort "$tmp/app.err" | uniq -d)" = "" ] || fail "an error was reported twice"
-echo "xvfb hostile x: random messages, a vanished drop source, a 1 MB selection, a vanished requestor and a huge resize survived; closed with status 0"
+
+# The X server goes away under the window: the program ends at once with a message, not a crash.
+# Xlib ends it from inside the event loop, everything still held: no leak check for this run.
+ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" start_app
+begin
+stop "$xvfb_pid"
+xvfb_pid=""
+for _ in $(seq 40); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$app_pid" 2>/dev/null && fail "quadcalc still runs without its X server"
+status=0
+wait "$app_pid" || status=$?
+app_pid=""
+[ "$status" -eq 1 ] || fail "quadcalc ended with status $status without its X server"
+grep -q "X connection to .* broken" "$tmp/app.err" || fail "no message about the lost X server: $(cat "$tmp/app.err")"
+echo "  the X server gone: exit $status in $(($(date +%s%N) / 1000000 - started)) ms, \"$(head -n1 "$tmp/app.err")\""
+echo "xvfb hostile x: random messages, a vanished drop source, a 1 MB selection, a vanished requestor and a huge resize survived; closed with status 0; ended with a message when the server went"

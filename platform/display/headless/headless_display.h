@@ -32,8 +32,11 @@ class HeadlessDisplay : public forms::Display {
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
   void SetMinimized(std::uint32_t window, bool minimized) override;
   void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
-  // The virtual screen has no window manager: presses reach the form, which moves itself.
-  void SetMoveArea(std::uint32_t, std::function<bool(gdi::POINT)>) override {}
+  // The virtual screen has no window manager: presses reach the form, which moves itself. The
+  // area is kept for a look.
+  void SetMoveArea(std::uint32_t window, std::function<bool(gdi::POINT)> movesWindow) override {
+    windows_[window].moveArea = std::move(movesWindow);
+  }
   gdi::POINT CursorPos() const override { return cursor_; }
   std::optional<forms::InputEvent> PollEvent(std::uint32_t timeoutMs) override;
   std::uint64_t NowMs() const override { return now_; }
@@ -85,6 +88,7 @@ class HeadlessDisplay : public forms::Display {
     bool open = false;
     std::string caption;
     int presents = 0;
+    std::function<bool(gdi::POINT)> moveArea;  // the form's, unset when it gave none
   };
   const WindowRecord* FindWindow(std::uint32_t window) const;
   bool TextInputOn() const { return textInput_; }
