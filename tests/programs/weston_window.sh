@@ -38,6 +38,12 @@ done
 [ -n "$output" ] || fail "weston showed no output window"
 read -r output_X output_Y < <(sed -E 's/.* [0-9]+x[0-9]+\+(-?[0-9]+)\+(-?[0-9]+) .*/\1 \2/' <<<"$output")
 
+# The pointer over the compositor's panel, clear of wherever the window is placed: the compositor
+# draws it into its screenshots. It enters the output from outside, or the compositor may never
+# hear where it is.
+xdotool mousemove --sync $((output_X + 900)) $((output_Y + 700))
+xdotool mousemove --sync $((output_X + 400)) $((output_Y + 10))
+
 # As a Wayland session starts it: no X display named. Under the sanitizers, no leak check: the
 # GL driver that SDL's Wayland surface loads keeps allocations whose module is unloaded by then,
 # so no suppression can name them; every other window test checks our leaks.
@@ -85,7 +91,7 @@ at() { xdotool mousemove --sync $((output_X + x0 + $1)) $((output_Y + y0 + $2));
 
 find_window
 x0=$wx y0=$wy
-shows 0 60 32 140 || fail "the window's labels are not drawn"
+shows 0 60 32 140 || { cp "$shot" "${TMPDIR:-/tmp}/weston_window.png"; fail "the window's labels are not drawn (kept in ${TMPDIR:-/tmp}/weston_window.png)"; }
 rss=$(awk '/^VmRSS/{print $2}' "/proc/$app_pid/status")
 
 at 80 73 && xdotool click 1 && pause && xdotool type --delay 30 "1" && pause

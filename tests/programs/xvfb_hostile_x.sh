@@ -8,7 +8,7 @@
 set -euo pipefail
 bin=${1:?usage: xvfb_hostile_x.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
-client="$bin/x-hostile-client"
+client="$bin/x-test-client"
 [ -x "$client" ] || { echo "SKIP: $client is not built"; exit 0; }
 
 source "$(dirname "$0")/lib/xvfb.sh"

@@ -1,15 +1,19 @@
 """Finds a window's frame in a compositor's screenshot and compares parts of frames.
 
-  frames.py locate SCREEN.png FRAME.png        prints "X Y": where FRAME's top row lies in SCREEN
+  frames.py locate SCREEN.png FRAME.png        prints "X Y": where FRAME lies in SCREEN
   frames.py same SCREEN.png X Y FRAME.png L T R B
                                                exit 0 when FRAME's rectangle (L, T)-(R, B) is the
                                                same pixels as SCREEN's at offset (X, Y)
 
-Reads 8-bit RGB and RGBA PNG files, the kinds the compositor and the program write.
+A compositor that draws a window through GL may round a channel by one, so pixels count as the
+same when no channel differs by more than TOLERANCE. Reads 8-bit RGB and RGBA PNG files, the
+kinds the compositor and the program write.
 """
 import struct
 import sys
 import zlib
+
+TOLERANCE = 2
 
 
 def read_png(path):
@@ -55,26 +59,38 @@ def read_png(path):
     return width, height, rows
 
 
+def alike(a, b):
+    return len(a) == len(b) and all(abs(p - q) <= TOLERANCE for p, q in zip(a, b))
+
+
+def matches(srows, frows, x, y, left, top, right, bottom):
+    if y + bottom > len(srows) or 3 * (x + right) > len(srows[0]):
+        return False
+    return all(alike(srows[y + row][3 * (x + left):3 * (x + right)], frows[row][3 * left:3 * right])
+               for row in range(top, bottom))
+
+
 def locate(screen, frame):
     _, _, srows = read_png(screen)
-    _, _, frows = read_png(frame)
-    for y, row in enumerate(srows):
-        x = row.find(frows[0])
-        while x >= 0:
-            if x % 3 == 0 and y + 1 < len(srows) and srows[y + 1][x:x + len(frows[1])] == frows[1]:
-                print(x // 3, y)
-                return 0
-            x = row.find(frows[0], x + 1)
+    fwidth, fheight, frows = read_png(frame)
+    # Some row of the frame comes through to the letter; its top rows must be alike there (what
+    # lies below changes with the input).
+    for probe in range(min(fheight, 16)):
+        for y, row in enumerate(srows):
+            x = row.find(frows[probe])
+            while x >= 0:
+                if x % 3 == 0 and y >= probe and matches(srows, frows, x // 3, y - probe, 0, 0,
+                                                         fwidth, min(fheight, 4)):
+                    print(x // 3, y - probe)
+                    return 0
+                x = row.find(frows[probe], x + 1)
     return 1
 
 
 def same(screen, x, y, frame, left, top, right, bottom):
     _, _, srows = read_png(screen)
     _, _, frows = read_png(frame)
-    for row in range(top, bottom):
-        if srows[y + row][3 * (x + left):3 * (x + right)] != frows[row][3 * left:3 * right]:
-            return 1
-    return 0
+    return 0 if matches(srows, frows, x, y, left, top, right, bottom) else 1
 
 
 if __name__ == "__main__":

@@ -1,12 +1,16 @@
-// An X client that behaves as a careless or hostile one would towards another program's window,
-// for the real-window tests:
+// An X client for the real-window tests: it treats another program's window as careless or
+// hostile clients do, or plays the least of a window manager.
 //
-//   x-hostile-client flood WINDOW COUNT       COUNT random client messages, drops among them
-//   x-hostile-client vanished-drop WINDOW     a drag from a source that is gone, step by step
-//   x-hostile-client vanished-request SEL     asks for selection SEL and closes before the answer
-//   x-hostile-client fetch SEL                prints the byte count of selection SEL as text
+//   x-test-client flood WINDOW COUNT       COUNT random client messages, drops among them
+//   x-test-client vanished-drop WINDOW     a drag from a source that is gone, step by step
+//   x-test-client vanished-request SEL     asks for selection SEL and closes before the answer
+//   x-test-client fetch SEL                prints the byte count of selection SEL as text
+//   x-test-client window-manager -         the least of a window manager: maps and places
+//                                          windows as asked, announces _NET_WM_MOVERESIZE and
+//                                          prints "move X Y BUTTON" for each such request
 //
-// Exits 0 when the requests went out (fetch: when the owner answered), 1 otherwise.
+// Exits 0 when the requests went out (fetch: when the owner answered), 1 otherwise; the window
+// manager runs until it is ended.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -115,19 +119,57 @@ int Fetch(Display* display, const char* selection) {
   return 0;
 }
 
+int WindowManager(Display* display) {
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureRedirectMask | SubstructureNotifyMask);
+  XSync(display, False);
+  const Window check = Requestor(display);
+  const Atom checkAtom = Intern(display, "_NET_SUPPORTING_WM_CHECK");
+  const Atom moveResize = Intern(display, "_NET_WM_MOVERESIZE");
+  for (const Window on : {root, check}) {
+    XChangeProperty(display, on, checkAtom, XA_WINDOW, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&check), 1);
+  }
+  const Atom supported[] = {checkAtom, moveResize};
+  XChangeProperty(display, root, Intern(display, "_NET_SUPPORTED"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(supported), 2);
+  XSync(display, False);
+  std::puts("ready");
+  std::fflush(stdout);
+  for (;;) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == MapRequest) {
+      XMapWindow(display, event.xmaprequest.window);
+    } else if (event.type == ConfigureRequest) {
+      const XConfigureRequestEvent& r = event.xconfigurerequest;
+      XWindowChanges changes{r.x, r.y, r.width, r.height, r.border_width, r.above, r.detail};
+      XConfigureWindow(display, r.window, static_cast<unsigned>(r.value_mask), &changes);
+    } else if (event.type == ClientMessage && event.xclient.message_type == moveResize) {
+      // Direction 8 asks for a move.
+      if (event.xclient.data.l[2] == 8) {
+        std::printf("move %ld %ld %ld\n", event.xclient.data.l[0], event.xclient.data.l[1],
+                    event.xclient.data.l[3]);
+        std::fflush(stdout);
+      }
+    }
+    XFlush(display);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fputs(
-        "usage: x-hostile-client flood|vanished-drop WINDOW [COUNT] | "
-        "vanished-request|fetch SELECTION\n",
+        "usage: x-test-client flood|vanished-drop WINDOW [COUNT] | "
+        "vanished-request|fetch SELECTION | window-manager -\n",
         stderr);
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
-    std::fputs("x-hostile-client: no X display\n", stderr);
+    std::fputs("x-test-client: no X display\n", stderr);
     return 1;
   }
   const std::string mode = argv[1];
@@ -137,6 +179,7 @@ int main(int argc, char** argv) {
   if (mode == "vanished-drop") status = VanishedDrop(display, target);
   if (mode == "vanished-request") status = VanishedRequest(display, argv[2]);
   if (mode == "fetch") status = Fetch(display, argv[2]);
+  if (mode == "window-manager") status = WindowManager(display);
   XCloseDisplay(display);
   return status;
 }
