@@ -1,6 +1,7 @@
 #include "platform/display/sdl/sdl_display.h"
 
 #include <algorithm>
+#include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cstdio>
 
@@ -155,13 +156,14 @@ void SdlDisplay::Blit(Window& window) {
 }
 
 void SdlDisplay::Close(std::uint32_t form) {
+  // The area asks the form, which may go next.
+  moveAreas_.erase(form);
   const auto it = windows_.find(form);
   if (it == windows_.end()) {
     return;
   }
   SDL_DestroyWindow(it->second->sdl);
   windows_.erase(it);
-  moveAreas_.erase(form);
 }
 
 void SdlDisplay::MoveWindow(std::uint32_t form, gdi::POINT position) {
