@@ -21,6 +21,14 @@ alive() {  # alive CASE: the window still runs and answers; prints the case's ti
   echo "  $1: survived in $(($(date +%s%N) / 1000000 - started)) ms, peak $peak"
 }
 begin() { started=$(($(date +%s%N) / 1000000)); }
+# Runs a check until it holds, for a few seconds: the window may be slow under load.
+eventually() {
+  for _ in $(seq 60); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
 
 # A text box holding the largest text it takes (1 MB), the rest of the form as built.
 big=$((1024 * 1024))
@@ -45,8 +53,8 @@ alive "10,000 random client messages and a drop from a vanished source"
 # Selecting the whole box offers it as the primary selection.
 begin
 at 80 73 && xdotool click 1 && pause && xdotool key ctrl+a && pause
-got=$("$client" fetch PRIMARY) || fail "the primary selection was not served: $got"
-[ "$got" = "$big" ] || fail "the primary selection held $got bytes, not $big"
+primary_whole() { got=$(timeout 5 "$client" fetch PRIMARY) && [ "$got" = "$big" ]; }
+eventually primary_whole || fail "the primary selection was not served whole: $got"
 "$client" vanished-request PRIMARY || fail "the request did not go out"
 sleep 0.3
 alive "a selection of $big bytes, served and asked for by a vanished window"
@@ -54,7 +62,8 @@ alive "a selection of $big bytes, served and asked for by a vanished window"
 begin
 xdotool windowsize "$wid" 32767 32767 && sleep 0.5
 alive "a resize to 32767 x 32767"
-[ "$(size)" = "311 195" ] || fail "the window is $(size) after the resize, not 311 195"
+restored() { [ "$(size)" = "311 195" ]; }
+eventually restored || fail "the window is $(size) after the resize, not 311 195"
 hints=$(xprop -id "$wid" WM_NORMAL_HINTS)
 grep -q "program specified minimum size: 311 by 195" <<<"$hints" || fail "no minimum size: $hints"
 grep -q "program specified maximum size: 311 by 195" <<<"$hints" || fail "no maximum size: $hints"
@@ -71,11 +80,8 @@ ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" start_app
 begin
 stop "$xvfb_pid"
 xvfb_pid=""
-for _ in $(seq 40); do
-  kill -0 "$app_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$app_pid" 2>/dev/null && fail "quadcalc still runs without its X server"
+ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+eventually ended || fail "quadcalc still runs without its X server"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

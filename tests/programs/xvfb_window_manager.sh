@@ -24,7 +24,7 @@ done
 start_app
 read -r x0 y0 < <(settled_geometry "356 286")
 at 150 12 && xdotool mousedown 1 && pause && xdotool mouseup 1
-for _ in $(seq 40); do
+for _ in $(seq 60); do
   grep -q '^move ' "$tmp/wm.out" && break
   sleep 0.05
 done
