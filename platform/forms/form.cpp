@@ -198,6 +198,10 @@ UserControlSite& Form::AddUserControl(std::string name, std::string kind,
                                       std::unique_ptr<UserControl> control,
                                       const PropertyBag* stored) {
   if (!control) throw RuntimeError(kErrObjectNotSet, name);
+  // Form files tell the kinds apart by name alone.
+  if (kind == Label::kKind || kind == TextBox::kKind || kind == ImageList::kKind) {
+    throw RuntimeError(kErrInvalidPropertyValue, "the control kind '" + kind + "' is built in");
+  }
   auto site =
       std::make_unique<UserControlSite>(std::move(name), std::move(kind), std::move(control));
   UserControlSite& ref = *site;

@@ -105,7 +105,8 @@ class Form : public Accessible {
   // A list of pictures for the controls to take by number (never drawn).
   ImageList& AddImageList(std::string name);
   // Hosts a user control: OnInitialize now; OnInitProperties or, with `stored`,
-  // OnReadProperties when the site starts: at Show, or at once when the form is shown.
+  // OnReadProperties when the site starts: at Show, or at once when the form is shown. Raises 380
+  // for a kind a built-in control has ("Label", "TextBox", "ImageList").
   UserControlSite& AddUserControl(std::string name, std::string kind,
                                   std::unique_ptr<UserControl> control,
                                   const PropertyBag* stored = nullptr);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/forms/files/form_file.h"
+#include "platform/forms/files/form_keys.h"
 #include "platform/forms/hosting/control_registry.h"
 #include "tests/forms/fixture.h"
 
@@ -477,6 +478,134 @@ TEST_F(FormFileTest, PngOutputIsTransparentOutsideTheMask) {
   EXPECT_EQ(p[1], 0xFF000000u | gdi::RGB(10, 20, 30));
   for (const int i : {0, 2, stride, stride + 1, stride + 2}) EXPECT_EQ(p[i] >> 24, 0u) << i;
   SDL_FreeSurface(rgba);
+}
+
+namespace formfile = forms::formfile;
+
+// A value of `kind` other than `now`, so that a round trip shows the key carried what was set.
+formfile::FileValue Unlike(formfile::ValueKind kind, const formfile::FileValue& now,
+                           const forms::PicturePtr& picture) {
+  switch (kind) {
+    case formfile::ValueKind::Text:
+      return std::get<std::string>(now) + "ز";
+    case formfile::ValueKind::Bool:
+      return !std::get<bool>(now);
+    case formfile::ValueKind::Integer:
+      return std::get<int>(now) + 7;
+    case formfile::ValueKind::Length:
+      return std::get<std::size_t>(now) + 12;
+    case formfile::ValueKind::Twips:
+    case formfile::ValueKind::Position:
+      return std::get<float>(now) + 345.5f;
+    case formfile::ValueKind::Colour:
+      return std::get<std::uint32_t>(now) ^ 0x123456u;
+    case formfile::ValueKind::Alignment:
+      return forms::Alignment::Center;
+    case formfile::ValueKind::WindowState:
+      return forms::WindowState::Minimized;
+    case formfile::ValueKind::Font:
+      return forms::Font::Create("DejaVu Sans", 11.25f);
+    case formfile::ValueKind::Picture:
+      return picture;
+    case formfile::ValueKind::Pictures:
+      return std::vector<forms::PicturePtr>{picture, picture};
+  }
+  return {};
+}
+
+// Fonts and pictures are new objects after a load: the same font has the same attributes, the
+// same picture the same file.
+bool Same(const formfile::FileValue& a, const formfile::FileValue& b) {
+  if (const auto* font = std::get_if<forms::FontPtr>(&a)) {
+    const auto& other = std::get<forms::FontPtr>(b);
+    return (*font)->Name() == other->Name() && (*font)->Size() == other->Size();
+  }
+  const auto samePicture = [](const forms::PicturePtr& p, const forms::PicturePtr& q) {
+    return fs::equivalent(p->SourcePath(), q->SourcePath());
+  };
+  if (const auto* picture = std::get_if<forms::PicturePtr>(&a)) {
+    return samePicture(*picture, std::get<forms::PicturePtr>(b));
+  }
+  if (const auto* pictures = std::get_if<std::vector<forms::PicturePtr>>(&a)) {
+    const auto& others = std::get<std::vector<forms::PicturePtr>>(b);
+    return std::equal(pictures->begin(), pictures->end(), others.begin(), others.end(),
+                      samePicture);
+  }
+  return a == b;
+}
+
+template <typename Object, std::size_t N>
+void SetAll(const formfile::Key<Object> (&table)[N], std::type_identity_t<Object>& object,
+            const forms::PicturePtr& picture) {
+  for (const auto& key : table) key.set(object, Unlike(key.kind, key.get(object), picture));
+}
+
+template <typename Object, std::size_t N>
+void ExpectSame(const formfile::Key<Object> (&table)[N], const std::type_identity_t<Object>& saved,
+                const std::type_identity_t<Object>& loaded) {
+  for (const auto& key : table) {
+    EXPECT_TRUE(Same(key.get(saved), key.get(loaded))) << key.name;
+  }
+}
+
+formfile::Placement PlacementOf(const forms::Control& control) {
+  return {control.Left(), control.Top(), control.Width(), control.Height()};
+}
+
+// Every row of every table: a value unlike the default is saved and loaded back.
+TEST_F(FormFileTest, EveryKeyOfEachKindRoundTrips) {
+  const fs::path face = dir / "pics" / "face.png";
+  forms::PicturePtr picture = forms::LoadPicture(face);
+  picture->SetSourcePath(face);
+
+  forms::Form first("Form1");
+  SetAll(formfile::kFormKeys, first, picture);
+  formfile::FormPlacement place{first.ClientWidth(), first.ClientHeight(), first.Left(),
+                                first.Top()};
+  SetAll(formfile::kFormPlacementKeys, place, picture);
+  first.SetClientSize(place.width, place.height);
+  first.SetLeft(place.left);
+  first.SetTop(place.top);
+  forms::Label& label = first.AddLabel("Label1");
+  SetAll(formfile::kLabelKeys, label, picture);
+  forms::TextBox& box = first.AddTextBox("Text1");
+  SetAll(formfile::kTextBoxKeys, box, picture);
+  label.SetLabelForControl("Text1");  // a label names a control the form has
+  forms::ImageList& list = first.AddImageList("IMG");
+  SetAll(formfile::kImageListKeys, list, picture);
+  for (forms::Control* control : std::initializer_list<forms::Control*>{&label, &box}) {
+    SetAll(formfile::kControlKeys, *control, picture);
+    formfile::Placement p = PlacementOf(*control);
+    SetAll(formfile::kPlacementKeys, p, picture);
+    control->Move(p.left, p.top, p.width, p.height);
+  }
+  forms::SaveForm(first, dir / "all.json");
+
+  forms::Form second("Form1");
+  forms::LoadForm(second, dir / "all.json");
+  ExpectSame(formfile::kFormKeys, first, second);
+  ExpectSame(formfile::kFormPlacementKeys,
+             {first.ClientWidth(), first.ClientHeight(), first.Left(), first.Top()},
+             {second.ClientWidth(), second.ClientHeight(), second.Left(), second.Top()});
+  ExpectSame(formfile::kLabelKeys, label, second.Get<forms::Label>("Label1"));
+  ExpectSame(formfile::kTextBoxKeys, box, second.Get<forms::TextBox>("Text1"));
+  ExpectSame(formfile::kImageListKeys, list, second.Get<forms::ImageList>("IMG"));
+  for (const char* name : {"Label1", "Text1"}) {
+    const forms::Control& saved = *first.FindControl(name);
+    const forms::Control& loaded = *second.FindControl(name);
+    ExpectSame(formfile::kControlKeys, saved, loaded);
+    ExpectSame(formfile::kPlacementKeys, PlacementOf(saved), PlacementOf(loaded));
+  }
+}
+
+TEST_F(FormFileTest, AUserControlCannotTakeTheKindOfABuiltInControl) {
+  forms::Form form("Form1");
+  for (std::string_view kind :
+       {forms::Label::kKind, forms::TextBox::kKind, forms::ImageList::kKind}) {
+    EXPECT_THROW(form.AddUserControl("B", std::string(kind), std::make_unique<BagControl>()),
+                 forms::RuntimeError)
+        << kind;
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ TEST(UnitsTest, TwipsToPixelsRoundsHalvesUpAndStopsAtTheEnds) {
 }
 
 TEST(UnitsTest, AControlsPixelRectFollowsEveryMove) {
-  forms::Control control("C");
+  forms::Label control("C");
   control.Move(150, 300, 1500, 450);
   EXPECT_EQ(control.PixelRect(), (gdi::RECT{10, 20, 110, 50}));
   control.SetLeft(-7.6f);

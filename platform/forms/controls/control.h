@@ -65,6 +65,9 @@ class Control : public Accessible {
   // Raises 5 "Invalid procedure call or argument" for a control that cannot take the focus.
   void SetFocus();
 
+  // The kind a form file names the control by: "Label", "TextBox" or a user control's kind.
+  virtual std::string_view Kind() const = 0;
+
   // The window of a windowed control; null for a windowless one.
   virtual HWND hWnd() const { return {}; }
   // The text a script reads and checks ("" when the control shows none).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/controls/control.h"
@@ -14,7 +15,10 @@ namespace forms {
 
 class ImageList : public Control {
  public:
+  static constexpr std::string_view kKind = "ImageList";
+
   explicit ImageList(std::string name) : Control(std::move(name)) { SetTabStop(false); }
+  std::string_view Kind() const override { return kKind; }
 
   // The number of images; they are numbered from 1.
   std::int32_t Count() const { return static_cast<std::int32_t>(images_.size()); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/forms/controls/control.h"
 
@@ -11,7 +12,10 @@ enum class Alignment : int { Left = 0, Right = 1, Center = 2 };
 
 class Label : public Control {
  public:
+  static constexpr std::string_view kKind = "Label";
+
   explicit Label(std::string name);
+  std::string_view Kind() const override { return kKind; }
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(std::string caption);

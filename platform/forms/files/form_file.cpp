@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 #include "platform/forms/application/application.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
 #include "platform/forms/files/form_file_values.h"
+#include "platform/forms/files/form_keys.h"
 #include "platform/forms/hosting/control_registry.h"
 #include "platform/forms/units/units.h"
 
@@ -23,20 +25,27 @@ namespace forms {
 namespace {
 using formfile::ColorText;
 using formfile::Fail;
+using formfile::FileValue;
 using formfile::FontJson;
 using formfile::Json;
+using formfile::Key;
 using formfile::LoadPictureAt;
 using formfile::ParseColor;
 using formfile::ParseFont;
 using formfile::ParseValue;
 using formfile::RelativeTo;
 using formfile::ValueJson;
+using formfile::ValueKind;
 using formfile::Where;
 
 // Typed reads of the known keys of an entry.
 class Entry {
  public:
-  Entry(const Json& object, Where where) : object_(object), where_(std::move(where)) {}
+  Entry(const Json& object, Where where, const formfile::PictureSources& pictures)
+      : object_(object), where_(std::move(where)), pictures_(pictures) {}
+
+  // The value of a key of the tables, read as its kind; nothing when the entry lacks the key.
+  std::optional<FileValue> Value(std::string_view key, ValueKind kind);
 
   const Json* Get(std::string_view key) {
     known_.insert(std::string(key));
@@ -102,14 +111,162 @@ class Entry {
   const Where& Place() const { return where_; }
 
  private:
+  template <typename T>
+  static std::optional<FileValue> Held(std::optional<T> value) {
+    if (!value) return {};
+    return FileValue(std::in_place_type<T>, std::move(*value));
+  }
+
   const Json& object_;
   Where where_;
+  const formfile::PictureSources& pictures_;
   std::set<std::string, std::less<>> known_;
 };
+
+std::optional<FileValue> Entry::Value(std::string_view key, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Text:
+      return Held(Text(key));
+    case ValueKind::Bool:
+      return Held(Bool(key));
+    case ValueKind::Integer:
+      return Held(Integer(key));
+    case ValueKind::Length: {
+      const std::optional<int> v = Integer(key);
+      if (!v) return {};
+      if (*v < 0) Fail(where_, key, "a length cannot be negative");
+      return FileValue(static_cast<std::size_t>(*v));
+    }
+    case ValueKind::Twips:
+      return Held(Number(key));
+    case ValueKind::Position:
+      return Held(Position(key));
+    case ValueKind::Colour:
+      return Held(Colour(key));
+    case ValueKind::Alignment:
+      return Held(Align(key));
+    case ValueKind::WindowState: {
+      const std::optional<int> v = Integer(key);
+      if (!v) return {};
+      if (*v != 0 && *v != 1) Fail(where_, key, "0 (normal) or 1 (minimised) is expected");
+      return FileValue(static_cast<WindowState>(*v));
+    }
+    case ValueKind::Font:
+      if (FontPtr font = FontValue(key)) return FileValue(std::move(font));
+      return {};
+    case ValueKind::Picture:
+      if (const Json* v = Get(key)) return FileValue(LoadPictureAt(pictures_, *v, where_, key));
+      return {};
+    case ValueKind::Pictures: {
+      const Json* v = Get(key);
+      if (v == nullptr) return {};
+      if (!v->is_array()) Fail(where_, key, "an array of pictures is expected");
+      std::vector<PicturePtr> images;
+      for (const Json& image : *v) images.push_back(LoadPictureAt(pictures_, image, where_, key));
+      return FileValue(std::move(images));
+    }
+  }
+  return {};
+}
 
 // The form-file word of an alignment, as Entry::Align reads it.
 const char* AlignmentName(Alignment alignment) {
   return std::array{"left", "right", "center"}[static_cast<std::size_t>(alignment)];
+}
+
+// Writes values as a form file holds them: pictures relative to the file's folder.
+struct Writer {
+  const std::filesystem::path& folder;
+  Where where;
+
+  Json Value(std::string_view key, ValueKind kind, const FileValue& value) const {
+    switch (kind) {
+      case ValueKind::Text:
+        return std::get<std::string>(value);
+      case ValueKind::Bool:
+        return std::get<bool>(value);
+      case ValueKind::Integer:
+        return std::get<int>(value);
+      case ValueKind::Length:
+        return std::get<std::size_t>(value);
+      case ValueKind::Twips:
+      case ValueKind::Position:
+        return std::get<float>(value);
+      case ValueKind::Colour:
+        return ColorText(std::get<std::uint32_t>(value));
+      case ValueKind::Alignment:
+        return AlignmentName(std::get<Alignment>(value));
+      case ValueKind::WindowState:
+        return static_cast<int>(std::get<WindowState>(value));
+      case ValueKind::Font:
+        return FontJson(*std::get<FontPtr>(value));
+      case ValueKind::Picture:
+        return RelativeTo(folder, *std::get<PicturePtr>(value), where, key);
+      case ValueKind::Pictures: {
+        Json images = Json::array();
+        for (const PicturePtr& image : std::get<std::vector<PicturePtr>>(value))
+          images.push_back(RelativeTo(folder, *image, where, key));
+        return images;
+      }
+    }
+    return {};
+  }
+};
+
+template <typename Object, std::size_t N>
+void ReadKeys(Entry& e, const Key<Object> (&keys)[N], std::type_identity_t<Object>& object) {
+  for (const Key<Object>& key : keys) {
+    if (std::optional<FileValue> v = e.Value(key.name, key.kind)) key.set(object, std::move(*v));
+  }
+}
+
+template <typename Object, std::size_t N>
+void WriteKeys(Json& entry, const Key<Object> (&keys)[N],
+               const std::type_identity_t<Object>& object, const Writer& writer) {
+  for (const Key<Object>& key : keys) {
+    if (key.saved == nullptr || key.saved(object)) {
+      entry[std::string(key.name)] = writer.Value(key.name, key.kind, key.get(object));
+    }
+  }
+}
+
+// The kinds of control a form file holds besides user controls, found by their Kind().
+struct BuiltInKind {
+  std::string_view name;
+  // Whether the control sits on the form: with a place, a size and a state (kPlacementKeys,
+  // kControlKeys). An image list is never drawn.
+  bool placed;
+  Control& (*add)(Form& form, std::string name);
+  void (*read)(Entry& e, Control& control);
+  void (*write)(Json& entry, const Control& control, const Writer& writer);
+};
+
+template <typename T, const auto& Keys>
+void ReadOwn(Entry& e, Control& control) {
+  ReadKeys(e, Keys, static_cast<T&>(control));
+}
+template <typename T, const auto& Keys>
+void WriteOwn(Json& entry, const Control& control, const Writer& writer) {
+  WriteKeys(entry, Keys, static_cast<const T&>(control), writer);
+}
+
+constexpr BuiltInKind kBuiltInKinds[] = {
+    {Label::kKind, true,
+     [](Form& form, std::string name) -> Control& { return form.AddLabel(std::move(name)); },
+     ReadOwn<Label, formfile::kLabelKeys>, WriteOwn<Label, formfile::kLabelKeys>},
+    {TextBox::kKind, true,
+     [](Form& form, std::string name) -> Control& { return form.AddTextBox(std::move(name)); },
+     ReadOwn<TextBox, formfile::kTextBoxKeys>, WriteOwn<TextBox, formfile::kTextBoxKeys>},
+    {ImageList::kKind, false,
+     [](Form& form, std::string name) -> Control& { return form.AddImageList(std::move(name)); },
+     ReadOwn<ImageList, formfile::kImageListKeys>, WriteOwn<ImageList, formfile::kImageListKeys>},
+};
+
+const BuiltInKind* FindBuiltIn(std::string_view kind) {
+  for (const BuiltInKind& builtIn : kBuiltInKinds) {
+    if (builtIn.name == kind) return &builtIn;
+  }
+  return nullptr;
 }
 
 void MergeExtras(Json& into, const std::string& extras) {
@@ -121,23 +278,44 @@ void MergeExtras(Json& into, const std::string& extras) {
   }
 }
 
-void ReadCommon(Entry& e, Control& control) {
-  const float left = e.Position("left").value_or(0);
-  const float top = e.Position("top").value_or(0);
-  const float width = e.Number("width").value_or(0);
-  const float height = e.Number("height").value_or(0);
-  formfile::CheckSize(width, height, e.Place(), {"width", "height", "a control"});
-  formfile::CheckPosition(double{left} + width, e.Place(), "width");
-  formfile::CheckPosition(double{top} + height, e.Place(), "height");
-  control.Move(left, top, width, height);
-  if (auto v = e.Integer("tabIndex")) control.SetTabIndex(*v);
-  if (auto v = e.Bool("tabStop")) control.SetTabStop(*v);
-  if (auto v = e.Bool("enabled")) control.SetEnabled(*v);
-  if (auto v = e.Bool("visible")) control.SetVisible(*v);
-  if (FontPtr f = e.FontValue("font")) control.SetFont(f);
-  if (auto v = e.Colour("foreColor")) control.SetForeColor(*v);
-  if (auto v = e.Colour("backColor")) control.SetBackColor(*v);
-  if (auto v = e.Text("toolTipText")) control.SetToolTipText(*v);
+// A control moves once, with its whole placement read and checked.
+void ReadPlacement(Entry& e, Control& control) {
+  formfile::Placement p;
+  ReadKeys(e, formfile::kPlacementKeys, p);
+  formfile::CheckSize(p.width, p.height, e.Place(), {"width", "height", "a control"});
+  formfile::CheckPosition(double{p.left} + p.width, e.Place(), "width");
+  formfile::CheckPosition(double{p.top} + p.height, e.Place(), "height");
+  control.Move(p.left, p.top, p.width, p.height);
+}
+
+void ReadFormEntry(Entry& e, Form& form) {
+  e.Get("name");
+  formfile::FormPlacement p{form.ClientWidth(), form.ClientHeight(), form.Left(), form.Top()};
+  ReadKeys(e, formfile::kFormPlacementKeys, p);
+  formfile::CheckSize(p.width, p.height, e.Place(), {"clientWidth", "clientHeight", "a form"});
+  form.SetClientSize(p.width, p.height);
+  form.SetLeft(p.left);
+  form.SetTop(p.top);
+  ReadKeys(e, formfile::kFormKeys, form);
+  form.SetFileExtras(e.Extras());
+}
+
+// A user control: created through the registry, with its stored properties in a bag.
+Control& AddUserControlEntry(Entry& e, Form& form, const std::string& kind,
+                             const formfile::PictureSources& pictures) {
+  const Where& where = e.Place();
+  std::unique_ptr<UserControl> object = CreateUserControl(kind);
+  if (!object) Fail(where, "kind", fmt::format("unknown control kind '{}'", kind));
+  PropertyBag bag;
+  const Json* props = e.Get("properties");
+  if (props != nullptr) {
+    if (!props->is_object()) Fail(where, "properties", "an object is expected");
+    for (const auto& [key, value] : props->items()) {
+      bag.Set(key, ParseValue(pictures, value, where, key));
+    }
+  }
+  return form.AddUserControl(where.control, kind, std::move(object),
+                             props != nullptr ? &bag : nullptr);
 }
 
 // The surfaces the file's form (two: its frame and its background) and controls (one for a box
@@ -183,7 +361,7 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
               const std::string& file) {
   const Where formWhere{file, ""};
   if (!root.is_object()) Fail(formWhere, "(top)", "the file must hold a JSON object");
-  Entry top(root, formWhere);
+  Entry top(root, formWhere, pictures);
   const Json* formJson = top.Get("form");
   const Json* controlsJson = top.Get("controls");
   if (formJson != nullptr && !formJson->is_object())
@@ -193,31 +371,10 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
   }
   CountSurfaces(form, root, file);
   if (formJson != nullptr) {
-    Entry e(*formJson, formWhere);
-    e.Get("name");
-    if (auto v = e.Text("caption")) form.SetCaption(*v);
-    const float w = e.Number("clientWidth").value_or(form.ClientWidth());
-    const float h = e.Number("clientHeight").value_or(form.ClientHeight());
-    formfile::CheckSize(w, h, formWhere, {"clientWidth", "clientHeight", "a form"});
-    form.SetClientSize(w, h);
-    if (auto v = e.Position("left")) form.SetLeft(*v);
-    if (auto v = e.Position("top")) form.SetTop(*v);
-    if (auto v = e.Bool("startCentered")) form.SetStartCentered(*v);
-    if (auto v = e.Colour("backColor")) form.SetBackColor(*v);
-    if (auto v = e.Colour("foreColor")) form.SetForeColor(*v);
-    if (FontPtr f = e.FontValue("font")) form.SetFont(f);
-    if (const Json* v = e.Get("picture"))
-      form.SetPicture(LoadPictureAt(pictures, *v, formWhere, "picture"));
-    if (const Json* v = e.Get("icon")) form.SetIcon(LoadPictureAt(pictures, *v, formWhere, "icon"));
-    if (auto v = e.Integer("windowState")) {
-      if (*v != 0 && *v != 1)
-        Fail(formWhere, "windowState", "0 (normal) or 1 (minimised) is expected");
-      form.SetWindowState(static_cast<WindowState>(*v));
-    }
-    form.SetFileExtras(e.Extras());
+    Entry e(*formJson, formWhere, pictures);
+    ReadFormEntry(e, form);
   }
   if (controlsJson == nullptr) return;
-  std::set<std::string> names;
   for (std::size_t i = 0; i < controlsJson->size(); ++i) {
     const Json& c = (*controlsJson)[i];
     Where where{file, fmt::format("#{}", i + 1)};
@@ -228,54 +385,18 @@ void LoadInto(Form& form, const Json& root, const formfile::PictureSources& pict
     where.control = c["name"].get<std::string>();
     if (form.FindControl(where.control) != nullptr) Fail(where, "name", "the name is used twice");
     if (!c.contains("kind") || !c["kind"].is_string()) Fail(where, "kind", "the kind is missing");
-    Entry e(c, where);
+    Entry e(c, where, pictures);
     e.Get("name");
     const std::string kind = *e.Text("kind");
-    if (kind == "Label") {
-      Label& label = form.AddLabel(where.control);
-      ReadCommon(e, label);
-      if (auto v = e.Text("caption")) label.SetCaption(*v);
-      if (auto v = e.Align("alignment")) label.SetAlignment(*v);
-      if (auto v = e.Bool("transparent")) label.SetTransparent(*v);
-      if (auto v = e.Bool("rightToLeft")) label.SetRightToLeft(*v);
-      if (auto v = e.Text("labelFor")) label.SetLabelForControl(*v);
-      label.SetFileExtras(e.Extras());
-    } else if (kind == "TextBox") {
-      TextBox& box = form.AddTextBox(where.control);
-      ReadCommon(e, box);
-      if (auto v = e.Text("text")) box.SetText(*v);
-      if (auto v = e.Align("alignment")) box.SetAlignment(*v);
-      if (auto v = e.Bool("rightToLeft")) box.SetRightToLeft(*v);
-      if (auto v = e.Bool("locked")) box.SetLocked(*v);
-      if (auto v = e.Integer("maxLength")) {
-        if (*v < 0) Fail(where, "maxLength", "a length cannot be negative");
-        box.SetMaxLength(static_cast<std::size_t>(*v));
-      }
-      box.SetFileExtras(e.Extras());
-    } else if (kind == "ImageList") {
-      // Never drawn: it has no place on the form, only its pictures.
-      ImageList& list = form.AddImageList(where.control);
-      if (const Json* images = e.Get("images")) {
-        if (!images->is_array()) Fail(where, "images", "an array of pictures is expected");
-        for (const Json& image : *images) list.Add(LoadPictureAt(pictures, image, where, "images"));
-      }
-      list.SetFileExtras(e.Extras());
-    } else {
-      std::unique_ptr<UserControl> object = CreateUserControl(kind);
-      if (!object) Fail(where, "kind", fmt::format("unknown control kind '{}'", kind));
-      PropertyBag bag;
-      const Json* props = e.Get("properties");
-      if (props != nullptr) {
-        if (!props->is_object()) Fail(where, "properties", "an object is expected");
-        for (const auto& [key, value] : props->items()) {
-          bag.Set(key, ParseValue(pictures, value, where, key));
-        }
-      }
-      UserControlSite& site = form.AddUserControl(where.control, kind, std::move(object),
-                                                  props != nullptr ? &bag : nullptr);
-      ReadCommon(e, site);
-      site.SetFileExtras(e.Extras());
+    const BuiltInKind* builtIn = FindBuiltIn(kind);
+    Control& control = builtIn != nullptr ? builtIn->add(form, where.control)
+                                          : AddUserControlEntry(e, form, kind, pictures);
+    if (builtIn == nullptr || builtIn->placed) {
+      ReadPlacement(e, control);
+      ReadKeys(e, formfile::kControlKeys, control);
     }
+    if (builtIn != nullptr) builtIn->read(e, control);
+    control.SetFileExtras(e.Extras());
   }
   for (const auto& control : form.Controls()) {
     const auto* label = dynamic_cast<const Label*>(control.get());
@@ -377,70 +498,34 @@ void SaveForm(Form& form, const std::filesystem::path& path) {
   Json root = Json::object();
   Json f = Json::object();
   f["name"] = form.Name();
-  f["caption"] = form.Caption();
-  f["clientWidth"] = form.ClientWidth();
-  f["clientHeight"] = form.ClientHeight();
-  f["left"] = form.Left();
-  f["top"] = form.Top();
-  f["startCentered"] = form.StartCentered();
-  f["backColor"] = ColorText(form.BackColor());
-  f["foreColor"] = ColorText(form.ForeColor());
-  f["font"] = FontJson(*form.Font());
-  const Where formWhere{file, ""};
-  if (form.Picture()) f["picture"] = RelativeTo(folder, *form.Picture(), formWhere, "picture");
-  if (form.Icon()) f["icon"] = RelativeTo(folder, *form.Icon(), formWhere, "icon");
-  f["windowState"] = static_cast<int>(form.GetWindowState());
+  const Writer formWriter{folder, Where{file, ""}};
+  WriteKeys(f, formfile::kFormKeys, form, formWriter);
+  WriteKeys(f, formfile::kFormPlacementKeys,
+            {form.ClientWidth(), form.ClientHeight(), form.Left(), form.Top()}, formWriter);
   MergeExtras(f, form.FileExtras());
   root["form"] = f;
   Json controls = Json::array();
   for (const auto& control : form.Controls()) {
-    const Where where{file, control->Name()};
+    const Writer writer{folder, Where{file, control->Name()}};
     Json c = Json::object();
     c["name"] = control->Name();
-    if (const auto* list = dynamic_cast<const ImageList*>(control.get())) {
-      c["kind"] = "ImageList";
-      Json images = Json::array();
-      for (const PicturePtr& image : list->Images())
-        images.push_back(RelativeTo(folder, *image, where, "images"));
-      c["images"] = images;
-      MergeExtras(c, control->FileExtras());
-      controls.push_back(c);
-      continue;
-    }
-    if (auto* label = dynamic_cast<Label*>(control.get())) {
-      c["kind"] = "Label";
-      c["caption"] = label->Caption();
-      c["alignment"] = AlignmentName(label->GetAlignment());
-      c["transparent"] = label->Transparent();
-      c["rightToLeft"] = label->RightToLeft();
-      if (!label->LabelForControl().empty()) c["labelFor"] = label->LabelForControl();
-    } else if (auto* box = dynamic_cast<TextBox*>(control.get())) {
-      c["kind"] = "TextBox";
-      c["text"] = box->Text();
-      c["alignment"] = AlignmentName(box->GetAlignment());
-      c["rightToLeft"] = box->RightToLeft();
-      c["locked"] = box->Locked();
-      c["maxLength"] = box->MaxLength();
-    } else if (auto* site = dynamic_cast<UserControlSite*>(control.get())) {
-      c["kind"] = site->Kind();
-      const PropertyBag bag = site->Save();
+    c["kind"] = std::string(control->Kind());
+    const BuiltInKind* builtIn = FindBuiltIn(control->Kind());
+    if (builtIn != nullptr) {
+      builtIn->write(c, *control, writer);
+    } else {
+      // Every other kind is a user control's.
+      const PropertyBag bag = static_cast<UserControlSite&>(*control).Save();
       Json props = Json::object();
       for (const auto& [key, value] : bag.Entries())
-        props[key] = ValueJson(folder, value, where, key);
+        props[key] = ValueJson(folder, value, writer.where, key);
       c["properties"] = props;
     }
-    c["left"] = control->Left();
-    c["top"] = control->Top();
-    c["width"] = control->Width();
-    c["height"] = control->Height();
-    c["tabIndex"] = control->TabIndex();
-    c["tabStop"] = control->TabStop();
-    c["enabled"] = control->Enabled();
-    c["visible"] = control->Visible();
-    if (control->HasOwnFont()) c["font"] = FontJson(*control->Font());
-    c["foreColor"] = ColorText(control->ForeColor());
-    c["backColor"] = ColorText(control->BackColor());
-    if (!control->ToolTipText().empty()) c["toolTipText"] = control->ToolTipText();
+    if (builtIn == nullptr || builtIn->placed) {
+      WriteKeys(c, formfile::kPlacementKeys,
+                {control->Left(), control->Top(), control->Width(), control->Height()}, writer);
+      WriteKeys(c, formfile::kControlKeys, *control, writer);
+    }
     MergeExtras(c, control->FileExtras());
     controls.push_back(c);
   }

@@ -1,26 +1,14 @@
 // Form files: a form, its controls and each user control's property store, as JSON.
 //
-//   { "form": { "name": "Form1", "caption": "...", "clientWidth": 4665, "clientHeight": 2925,
-//               "left": 0, "top": 0, "startCentered": true, "backColor": "0x8000000F",
-//               "foreColor": "0x80000012", "font": FONT, "picture": "bg.jpg", "icon": "app.ico",
-//               "windowState": 0 },
-//     "controls": [ CONTROL, ... ] }
+//   { "form": { "name": "Form1", KEY: VALUE, ... },
+//     "controls": [ { "kind": "Label" | "TextBox" | "ImageList" | a registered user control kind,
+//                     "name": "Text1", KEY: VALUE, ...,
+//                     a user control: "properties": { NAME: STORED, ... } }, ... ] }
 //
-//   CONTROL: { "kind": "Label" | "TextBox" | a registered user control kind,
-//              "name": "Text1", "left": 480, "top": 1320, "width": 1455, "height": 285 (twips),
-//              "tabIndex": 0, "tabStop": true, "enabled": true, "visible": true, "font": FONT,
-//              "foreColor": COLOUR, "backColor": COLOUR, "toolTipText": "...",
-//              Label:   "caption", "alignment" ("left"|"right"|"center"), "transparent",
-//                       "rightToLeft"
-//              TextBox: "text", "alignment", "rightToLeft", "locked", "maxLength"
-//              user control: "properties": { KEY: VALUE, ... } }
-//            | { "kind": "ImageList", "name": "IMG", "images": [ "a.png", "b.png", ... ] }
-//              (no place, size or state: it is never drawn)
-//   FONT:   { "name": "Tahoma", "size": 8.25, "bold": false, "italic": false,
-//             "underline": false, "strikethrough": false, "weight": 400, "charset": 178 }
-//   COLOUR: "0xBBGGRR" (hex, OLE system colours as 0x800000NN) or a non-negative integer.
-//   VALUE:  an integer, a string, true/false, { "color": COLOUR }, { "font": FONT } or
-//           { "picture": "relative/path.png" }.
+//   KEY: VALUE  the rows of the entry's tables in form_keys.h, each with how its value is written
+//               (positions and sizes in twips).
+//   STORED:     an integer, a string, true/false, { "color": COLOUR }, { "font": FONT } or
+//               { "picture": "relative/path.png" }, COLOUR and FONT written as in form_keys.h.
 //
 // Pictures are paths relative to the form file's folder (or names a picture resolver knows); a
 // path that leaves the folder is refused. Keys this runtime does not know are kept and written back

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/controls/control.h"
@@ -19,7 +20,7 @@ class UserControlSite : public Control {
   // Delivers OnTerminate, then destroys the control.
   ~UserControlSite() override;
 
-  const std::string& Kind() const { return kind_; }
+  std::string_view Kind() const override { return kind_; }
   UserControl& Object() const { return *control_; }
 
   // The properties to start from instead of a new instance's (a copy is kept until Start).

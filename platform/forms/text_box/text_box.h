@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/controls/control.h"
@@ -16,8 +17,11 @@ namespace forms {
 
 class TextBox : public Control, public AccessibleText {
  public:
+  static constexpr std::string_view kKind = "TextBox";
+
   explicit TextBox(std::string name);
   ~TextBox() override;
+  std::string_view Kind() const override { return kKind; }
 
   const std::string& Text() const { return text_; }
   // Replaces the text (bytes that are not UTF-8 become U+FFFD, and it is cut to kMaxTextBytes);
