@@ -1,6 +1,7 @@
 // The window's shape: corner pixels cut away for the rounded looks, an ellipse for the oval.
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
+#include "platform/gdi/scoped.h"
 
 namespace vemo {
 
@@ -9,9 +10,8 @@ namespace {
 // One cut of the shape: `count` pixels side by side from (x, y). A pixel off the client area
 // takes nothing away.
 void Cut(gdi::HRGN shape, std::int32_t x, std::int32_t y, std::int32_t count) {
-  const gdi::HRGN piece = gdi::CreateRectRgn(x, y, x + count, y + 1);
-  gdi::CombineRgn(shape, shape, piece, gdi::RGN_DIFF);
-  gdi::DeleteObject(piece);
+  const gdi::ScopedObject piece(gdi::CreateRectRgn(x, y, x + count, y + 1));
+  gdi::CombineRgn(shape, shape, piece.get(), gdi::RGN_DIFF);
 }
 
 }  // namespace

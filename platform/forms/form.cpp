@@ -8,6 +8,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/hosting/control_registry.h"
 #include "platform/forms/units/units.h"
+#include "platform/gdi/scoped.h"
 
 namespace forms {
 
@@ -93,9 +94,10 @@ void Form::SetIcon(PicturePtr icon) {
       static_cast<std::size_t>(icon_->PixelWidth()) * icon_->PixelHeight(), 0);
   const gdi::PixelSurface surface{pixels.data(), icon_->PixelWidth(), icon_->PixelHeight(),
                                   icon_->PixelWidth()};
-  const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
-  icon_->DrawAt(dc);
-  gdi::DeleteDC(dc);
+  {
+    const gdi::ScopedDC dc(gdi::CreateSurfaceDC(surface));
+    icon_->DrawAt(dc.get());
+  }
   display->SetIcon(hwnd_.value, surface);
 }
 

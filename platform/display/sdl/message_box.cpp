@@ -103,13 +103,13 @@ class BoxPicture {
   void Measure() {
     // Measure on a scratch surface first: the box's own size depends on the text.
     std::uint32_t scratch = 0;
-    const gdi::HDC measure = gdi::CreateSurfaceDC({&scratch, 1, 1, 1});
     gdi::RECT r{0, 0, kMaxTextWidth, 0};
     {
-      const gdi::ScopedSelection font(measure, font_);
-      gdi::DrawText(measure, text_, &r, gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
+      const gdi::ScopedDC measure(gdi::CreateSurfaceDC({&scratch, 1, 1, 1}));
+      const gdi::ScopedSelection font(measure.get(), font_);
+      gdi::DrawText(measure.get(), text_, &r,
+                    gdi::DT_CALCRECT | gdi::DT_WORDBREAK | gdi::DT_NOPREFIX);
     }
-    gdi::DeleteDC(measure);
 
     const int textWidth = std::max(r.right - r.left, 1);
     const int textHeight = std::max(r.bottom - r.top, 13);

@@ -6,6 +6,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/hosting/user_control_site.h"
 #include "platform/gdi/coords.h"
+#include "platform/gdi/scoped.h"
 
 namespace forms {
 
@@ -136,9 +137,9 @@ gdi::HDC GetDC(HWND hwnd) {
     if (w->control != nullptr) {
       const gdi::RECT r = w->control->PixelRect();
       gdi::SetViewportOrgEx(dc, r.left, r.top, nullptr);
-      const gdi::HRGN clip = gdi::CreateRectRgn(r.left, r.top, r.right, r.bottom);
-      gdi::SelectClipRgn(dc, clip);
-      gdi::DeleteObject(clip);
+      // The DC keeps a copy of the clip.
+      const gdi::ScopedObject clip(gdi::CreateRectRgn(r.left, r.top, r.right, r.bottom));
+      gdi::SelectClipRgn(dc, clip.get());
       back = gdi::ResolveColor(w->control->BackColor(), back);
       text = gdi::ResolveColor(w->control->ForeColor(), text);
     }

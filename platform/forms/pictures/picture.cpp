@@ -99,11 +99,11 @@ PicturePtr Decode(StreamPtr rw, std::string_view name) {
   auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
   if (icon) {
     KeepIconAlpha(iconFile, rgba->w, rgba->h, pixels);
-    const gdi::HBITMAP color = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
+    // The icon takes a copy of the colour bitmap.
+    const gdi::ScopedObject color(gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels));
     gdi::ICONINFO info;
-    info.hbmColor = color;
+    info.hbmColor = color.get();
     const gdi::HICON handle = gdi::CreateIconIndirect(&info);
-    gdi::DeleteObject(color);
     if (!handle) throw RuntimeError(kErrInvalidPicture, name);
     return Picture::FromIcon(handle);
   }
@@ -175,14 +175,11 @@ void Picture::DrawAt(gdi::HDC dc) const {
     gdi::DrawIconEx(dc, 0, 0, Icon(), 0, 0, 0, {}, gdi::DI_NORMAL);
     return;
   }
-  const gdi::HDC mem = gdi::CreateCompatibleDC(dc);
-  {
-    // Selected out again before the DC goes, so the picture's bitmap stays its own.
-    const gdi::ScopedSelection bitmap(mem, Bitmap());
-    const gdi::ScopedStretchMode mode(dc, photograph_ ? gdi::HALFTONE : gdi::COLORONCOLOR);
-    gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem, 0, 0, gdi::SRCCOPY);
-  }
-  gdi::DeleteDC(mem);
+  const gdi::ScopedDC mem(gdi::CreateCompatibleDC(dc));
+  // Selected out again before the DC goes, so the picture's bitmap stays its own.
+  const gdi::ScopedSelection bitmap(mem.get(), Bitmap());
+  const gdi::ScopedStretchMode mode(dc, photograph_ ? gdi::HALFTONE : gdi::COLORONCOLOR);
+  gdi::BitBlt(dc, 0, 0, widthPx_, heightPx_, mem.get(), 0, 0, gdi::SRCCOPY);
 }
 
 PicturePtr LoadPicture(const std::filesystem::path& path) {
