@@ -83,7 +83,6 @@ class Application {
   void BringToFront(Form* form);
   void AddTimer(Timer* timer);
   void RemoveTimer(Timer* timer);
-  bool Ended() const { return ended_; }
 
  private:
   Application() = default;

@@ -16,7 +16,6 @@ class Timer {
   Timer& operator=(const Timer&) = delete;
 
   // Milliseconds between ticks; 0 never ticks. Setting it restarts the count.
-  std::uint32_t Interval() const { return interval_; }
   void SetInterval(std::uint32_t ms);
   // Enabling starts the count from now.
   bool Enabled() const { return enabled_; }
@@ -25,7 +24,6 @@ class Timer {
   // A timer whose tick only asks which window is under the pointer (hover tracking). While the
   // window there is the one its last tick saw, another tick would change nothing, so it is left
   // out: a resting pointer costs no wake-ups, and a long wait on the virtual clock no steps.
-  bool WatchesPointer() const { return watchesPointer_; }
   void SetWatchesPointer(bool watches) { watchesPointer_ = watches; }
 
   // Raised by the message loop each time the interval has passed while enabled.

@@ -109,7 +109,7 @@ class UserControl {
   // Client size in pixels.
   std::int32_t ScaleWidth() const { return width_; }
   std::int32_t ScaleHeight() const { return height_; }
-  // Unit conversions, in single precision like the originals.
+  // Unit conversions, in single precision (float in, float out).
   float ScaleX(float value, ScaleMode from, ScaleMode to) const;
   float ScaleY(float value, ScaleMode from, ScaleMode to) const;
   // The control's size in twips on its form; setting it resizes at once (OnResize arrives
@@ -131,9 +131,6 @@ class UserControl {
   // Whether the host delivers input to the control (mirrors the control's Enabled).
   bool SurfaceEnabled() const { return enabled_; }
   void SetSurfaceEnabled(bool enabled);
-  // Whether the control can take the focus (true by default).
-  bool CanGetFocus() const { return canGetFocus_; }
-  void SetCanGetFocus(bool can) { canGetFocus_ = can; }
   // Characters (UTF-8, any case) that raise OnAccessKeyPress; "" clears them. They are kept
   // folded (FoldAccessKey), the form in which the form compares what is typed.
   const std::string& AccessKeys() const { return accessKeys_; }
@@ -161,7 +158,6 @@ class UserControl {
   bool TakeSurfaceChange();
   // Something drew on the surface another way (a DC from GetDC).
   void MarkSurfaceChanged() { surfaceChanged_ = true; }
-  UserControlSite* Site() const { return site_; }
   // Sets the client size (pixels), keeping the image's pixels where they overlap; at a new
   // application scale the image starts again in the surface back colour.
   void ResizeSurface(std::int32_t width, std::int32_t height);
@@ -184,7 +180,6 @@ class UserControl {
   std::int16_t mousePointer_ = 0;
   PicturePtr mouseIcon_;
   bool enabled_ = true;
-  bool canGetFocus_ = true;
   std::string accessKeys_;
   bool defaultCancel_ = false;
 };

@@ -77,7 +77,7 @@ void UserControlSite::SetEnabled(bool enabled) {
 }
 
 bool UserControlSite::CanTakeFocus() const {
-  return Parent() != nullptr && Enabled() && Visible() && control_->CanGetFocus();
+  return Parent() != nullptr && Enabled() && Visible();
 }
 
 void UserControlSite::OnMoved(bool resized) {
