@@ -1,4 +1,4 @@
-// The control's codes by name, each keeping the number the control's description gives it.
+// The control's codes by name, each with a fixed number (a property's value, a painter's state).
 #pragma once
 
 #include <cstdint>

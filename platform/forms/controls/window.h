@@ -1,4 +1,5 @@
-// Window handles and the window services the controls call, named after the originals.
+// Window handles and the window services the controls call (GetDC, ReleaseDC, SetWindowRgn, ...),
+// in the raster layer's style: the classic names, results through pointers, BOOL answers.
 //
 // A window is a form or a windowed control (a text box, a user control). Labels are windowless.
 // Handles are small values; a handle whose window is gone is stale and every call fails quietly.
