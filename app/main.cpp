@@ -9,8 +9,8 @@
 
 #include "app/cli/modes.h"
 #include "app/display_scale.h"
+#include "command_line/command_line.h"
 #include "platform/display/sdl/x11_resources.h"
-#include "tools/common/command_line.h"
 
 int main(int argc, char** argv) {
   // --solve takes its three values as they stand, also "-3" or "": pick them out before the
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     if (args[i] == "--solve") {
       if (args.size() - i - 1 < 3) {
         std::cerr << "quadcalc: --solve needs three values: A B C\n";
-        return tools::kExitUsage;
+        return command_line::kExitUsage;
       }
       options.solve = std::vector<std::string>(args.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                                                args.begin() + static_cast<std::ptrdiff_t>(i) + 4);
@@ -32,9 +32,9 @@ int main(int argc, char** argv) {
   }
 
   CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
-  tools::AddVersionFlag(cli);
+  command_line::AddVersionFlag(cli);
   cli.add_option("--form", options.formFile, "load the window's layout from this form file")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   // What the desktop asks for, said in the help.
   const app::ScaleChoice desktop =
@@ -48,17 +48,18 @@ int main(int argc, char** argv) {
   options.scale = desktop.scale;
   cli.add_option("--scale", options.scale, scaleHelp)->check(CLI::Range(1, 8));
   cli.add_option("--script", options.script, "run an automation script (- for standard input)")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   cli.footer(
       "  --solve A B C   type A, B and C, click solve, print the results (headless);\n"
       "                  exit 0 when it answered, 1 when the input was refused\n\n"
       "The boxes: Text2 is A, Text1 is B, Text3 is C. See quadcalc(1) for the script language.");
-  if (const std::optional<int> status = tools::Parse(cli, args)) return *status;
-  return tools::RunReporting("quadcalc", [&] {
+  if (const std::optional<int> status = command_line::Parse(cli, args)) return *status;
+  return command_line::RunReporting("quadcalc", [&] {
     if (!options.solve.empty() && !options.script.empty()) {
-      throw tools::UsageError("--script cannot be used with --solve, which types its own input");
+      throw command_line::UsageError(
+          "--script cannot be used with --solve, which types its own input");
     }
     return app::cli::Run(options);
   });

@@ -1,4 +1,4 @@
-#include "tools/common/command_line.h"
+#include "command_line/command_line.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/units/integer_text.h"
 
-namespace tools {
+namespace command_line {
 
 void AddVersionFlag(CLI::App& cli) {
   cli.set_version_flag("--version", cli.get_name() + " " + VEMO_VERSION,
@@ -74,4 +74,4 @@ int RunReporting(const std::string& program, const std::function<int()>& work) {
   }
 }
 
-}  // namespace tools
+}  // namespace command_line

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace tools {
+namespace command_line {
 
 enum ExitStatus : int { kExitOk = 0, kExitFailure = 1, kExitUsage = 2 };
 
@@ -45,4 +45,4 @@ std::uint32_t ParseColor(const std::string& text);
 // (1) on standard error as "PROGRAM: message".
 int RunReporting(const std::string& program, const std::function<int()>& work);
 
-}  // namespace tools
+}  // namespace command_line

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "button/paint/styles.h"
+#include "command_line/command_line.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
-#include "tools/common/command_line.h"
+#include "platform/gdi/scoped.h"
 #include "tools/common/gallery_look.h"
 
 namespace {
@@ -58,9 +59,11 @@ int Draw(const std::string& out, int scale, const tools::gallery::Setting& setti
                                     kSheet);
   const gdi::PixelSurface surface{pixels.data(), width * scale, height * scale, width * scale,
                                   scale};
-  const gdi::HDC dc = gdi::CreateSurfaceDC(surface);
+  // The font outlives the sheet's DC, which is deleted with the font still in it.
   const forms::FontPtr font = forms::Font::Create("DejaVu Sans", 8.0f);
-  gdi::SelectObject(dc, font->Handle());  // the sheet's own DC, deleted with the font in it
+  const gdi::ScopedDC sheet(gdi::CreateSurfaceDC(surface));
+  const gdi::HDC dc = sheet.get();
+  gdi::SelectObject(dc, font->Handle());
   gdi::SetTextColor(dc, 0);
 
   static constexpr std::array<const char*, kSchemes> kSchemeNames = {"system", "custom", "classic",
@@ -78,7 +81,6 @@ int Draw(const std::string& out, int scale, const tools::gallery::Setting& setti
       }
     }
   }
-  gdi::DeleteDC(dc);
   forms::SavePng(surface, out);
   return 0;
 }
@@ -87,24 +89,24 @@ int Draw(const std::string& out, int scale, const tools::gallery::Setting& setti
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws every VemoXPButton look on one PNG sheet", "vemo-gallery"};
-  tools::AddVersionFlag(app);
+  command_line::AddVersionFlag(app);
   std::string out, parentColor, parentPicture;
   int scale = 1;
   tools::gallery::Setting setting;
-  app.add_option("--out", out, "PNG file to write (required)")->check(tools::FileName());
+  app.add_option("--out", out, "PNG file to write (required)")->check(command_line::FileName());
   app.add_option("--parent-color", parentColor, "the colour behind every button, 0xBBGGRR");
   app.add_option("--parent-picture", parentPicture, "a picture behind every button")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   app.add_flag("--loaded", setting.loaded,
                "every button reads its properties as stored with a form, before it is shown "
                "(the transparent ones always do)");
   app.add_option("--scale", scale, "device pixels per logical pixel, 1 to 8")
       ->check(CLI::Range(1, 8));
-  if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
-  return tools::RunReporting("vemo-gallery", [&] {
+  if (const std::optional<int> status = command_line::Parse(app, argc, argv)) return *status;
+  return command_line::RunReporting("vemo-gallery", [&] {
     // Checked here rather than by the parser, which would report it before an unknown option.
-    if (out.empty()) throw tools::UsageError("--out FILE.png is required");
-    if (!parentColor.empty()) setting.parentColor = tools::ParseColor(parentColor);
+    if (out.empty()) throw command_line::UsageError("--out FILE.png is required");
+    if (!parentColor.empty()) setting.parentColor = command_line::ParseColor(parentColor);
     if (!parentPicture.empty()) setting.parentPicture = forms::LoadPicture(parentPicture);
     return Draw(out, scale, setting);
   });

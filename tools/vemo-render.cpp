@@ -17,20 +17,20 @@
 #include "button/props/property_table.h"
 #include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
+#include "command_line/command_line.h"
 #include "platform/display/headless/host.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/image_list.h"
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
-#include "tools/common/command_line.h"
 
 namespace {
 
 using vemo::VemoXPButton;
 
-using tools::ParseColor;
-using tools::ParseInteger;
-using tools::UsageError;
+using command_line::ParseColor;
+using command_line::ParseInteger;
+using command_line::UsageError;
 
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -241,7 +241,7 @@ int Render(const Options& o) {
 
 int main(int argc, char** argv) {
   CLI::App app{"Draws one VemoXPButton to an RGBA PNG", "vemo-render"};
-  tools::AddVersionFlag(app);
+  command_line::AddVersionFlag(app);
   Options o;
   app.add_option("--size", o.size, "control size in pixels, WxH (required)");
   app.add_option("--set", o.sets, "NAME=VALUE, written in the order given");
@@ -252,18 +252,18 @@ int main(int argc, char** argv) {
   app.add_flag("--design", o.design, "the form is being designed");
   app.add_option("--parent-color", o.parentColor, "the form's back colour, 0xBBGGRR");
   app.add_option("--parent-picture", o.parentPicture, "the form's picture, behind the control")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   app.add_option("--image-list", o.imageList,
                  "picture files of the form's image list \"IMG\", numbered from 1 (ImageIndex)")
-      ->check(tools::FileName());
+      ->check(command_line::FileName());
   app.add_flag("--loaded", o.loaded,
                "the control reads the --set values as stored with a form, before it is shown "
                "(without it they are written after it is shown)");
   app.add_option("--scale", o.scale, "device pixels per logical pixel, 1 to 8")
       ->check(CLI::Range(1, 8));
   app.add_flag("--dump", o.dump, "print the control's fields");
-  app.add_option("--out", o.out, "PNG file to write (required)")->check(tools::FileName());
-  if (const std::optional<int> status = tools::Parse(app, argc, argv)) return *status;
+  app.add_option("--out", o.out, "PNG file to write (required)")->check(command_line::FileName());
+  if (const std::optional<int> status = command_line::Parse(app, argc, argv)) return *status;
   vemo::RegisterVemoXPButton();
-  return tools::RunReporting("vemo-render", [&] { return Render(o); });
+  return command_line::RunReporting("vemo-render", [&] { return Render(o); });
 }
