@@ -33,6 +33,7 @@ set(vemo_public_headers
   platform/forms/hosting/control_registry.h
   platform/forms/hosting/user_control.h
   platform/forms/hosting/user_control_site.h
+  platform/forms/input/mouse_router.h
   platform/forms/pictures/picture.h
   platform/forms/text_box/text_box.h
   platform/forms/text_box/text_edit_history.h

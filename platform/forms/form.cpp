@@ -22,9 +22,7 @@ Form::~Form() {
   Display* display = Application::Get().GetDisplay();
   if (shown_ && display != nullptr) display->Close(hwnd_.value);
   focus_ = nullptr;
-  pressed_ = nullptr;
-  hover_ = nullptr;
-  lastClick_ = nullptr;
+  mouse_.Forget();
   default_ = nullptr;
   RemoveAllControls();
   if (frameDC_) gdi::DeleteDC(frameDC_);
@@ -342,10 +340,7 @@ void Form::TabNext(bool backwards) {
 void Form::RemoveAllControls() {
   menu_.reset();  // its items act on the controls
   focus_ = nullptr;
-  pressed_ = nullptr;
-  pressActive_ = false;
-  hover_ = nullptr;
-  lastClickValid_ = false;
+  mouse_.Forget();
   default_ = nullptr;
   while (!controls_.empty()) controls_.pop_back();
   InvalidateBackground();

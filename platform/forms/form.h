@@ -16,6 +16,7 @@
 #include "platform/forms/event.h"
 #include "platform/forms/files/property_bag.h"
 #include "platform/forms/hosting/user_control_site.h"
+#include "platform/forms/input/mouse_router.h"
 #include "platform/forms/pictures/picture.h"
 #include "platform/forms/text_box/text_box.h"
 #include "platform/gdi/pixel_budget.h"
@@ -23,8 +24,6 @@
 namespace forms {
 
 enum class WindowState : int { Normal = 0, Minimized = 1 };
-// What a mouse event the runtime routes to a form is.
-enum class MouseKind : std::uint8_t { Move, Down, Up };
 
 class Form : public Accessible {
  public:
@@ -182,20 +181,13 @@ class Form : public Accessible {
   Control* WindowedChildAt(gdi::POINT client) const;
   // The control (windowed or not) that a press at the point goes to, or null for the form.
   Control* ControlAt(gdi::POINT client) const;
-  // The cursor left the form (to another window or off every window).
-  void MouseLeft();
+  // The mouse on this form: the runtime tells it when the cursor leaves and asks it for the
+  // tooltip.
+  MouseRouter& Mouse() { return mouse_; }
+  const MouseRouter& Mouse() const { return mouse_; }
   // The person moved or minimised the window on the display.
   void DisplayMoved(gdi::POINT screen);
   void DisplayMinimized(bool minimized);
-  // The tooltip: shown once the cursor rested on a control with ToolTipText for the delay.
-  static constexpr std::uint64_t kToolTipDelayMs = 500;
-  // A second press this soon, this near, is a double click.
-  static constexpr std::uint64_t kDoubleClickMs = 500;
-  static constexpr int kDoubleClickSlop = 2;  // pixels the second press may stray
-  // Whether a press at `b` is that near one at `a` (points anywhere in the 32-bit range).
-  static bool WithinDoubleClickSlop(gdi::POINT a, gdi::POINT b);
-  void CheckToolTip(std::uint64_t now);
-  std::uint64_t ToolTipDue() const;
   void AmbientChanged(const std::string& name);
   // The application's device scale changed: every surface is made again and repainted.
   void ScaleChanged();
@@ -216,11 +208,6 @@ class Form : public Accessible {
   void PaintBackground();
   void PaintToolTip();
   bool FireAccessKey(char32_t ch);
-  void UpdateHover(Control* under, gdi::POINT client);
-  // Hands a mouse event to `target` in its pixels, or to the form's own events in twips.
-  void RouteMouse(MouseKind kind, Control* target, std::int16_t button, std::int16_t shift,
-                  gdi::POINT client);
-  Control* CaptureTarget(Control* under) const;
   void MenuMouse(MouseKind kind, std::int16_t button, gdi::POINT client);
   void MenuKey(bool down, std::int16_t key);
   void ChooseMenuItem(int index);
@@ -257,22 +244,8 @@ class Form : public Accessible {
   bool bgDirty_ = true;
   bool presentDue_ = true;
 
-  // Mouse routing state.
-  Control* pressed_ = nullptr;  // the control that took the press (capture), or null: the form
-  bool pressActive_ = false;
+  MouseRouter mouse_{*this};
   std::int16_t swallowKey_ = 0;  // an access key's key: its release and text are not input
-  std::int16_t buttons_ = 0;
-  Control* hover_ = nullptr;
-  std::uint64_t hoverSince_ = 0;
-  gdi::POINT hoverPoint_;
-  bool tipShown_ = false;
-  bool tipSuppressed_ = false;
-  Control* lastClick_ = nullptr;
-  bool lastClickValid_ = false;
-  std::int16_t lastClickButton_ = 0;
-  std::uint64_t lastClickTime_ = 0;
-  gdi::POINT lastClickPoint_;
-  bool secondPress_ = false;
   std::string extras_;
   std::unique_ptr<PopupMenu> menu_;
 };

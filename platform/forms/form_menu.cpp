@@ -37,19 +37,12 @@ void Form::MenuMouse(MouseKind kind, std::int16_t button, gdi::POINT client) {
       Invalidate();
       return;
     case MouseKind::Down:
-      buttons_ = static_cast<std::int16_t>(buttons_ | button);
+      mouse_.MenuPress(button);
       if (!inside) ClosePopupMenu();  // a press elsewhere only closes the menu
       return;
     case MouseKind::Up: {
       // The press that opened the menu may still be held: its release ends that press.
-      buttons_ = static_cast<std::int16_t>(buttons_ & ~button);
-      if (buttons_ == 0) {
-        pressActive_ = false;
-        pressed_ = nullptr;
-        secondPress_ = false;
-        lastClickValid_ = false;
-        ReleaseCapture();
-      }
+      mouse_.MenuRelease(button);
       const int item = menu_->ItemAt(client);
       if (inside && item >= 0 && item == menu_->Highlighted()) ChooseMenuItem(item);
       return;

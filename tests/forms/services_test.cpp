@@ -129,7 +129,7 @@ TEST_F(FormTest, TheToolTipShowsAfterTheHoverDelay) {
   const std::vector<std::uint32_t> plain(before.pixels,
                                          before.pixels + before.width * before.height);
   session.MoveTo(110, 105);
-  screen().Advance(forms::Form::kToolTipDelayMs - 1);
+  screen().Advance(forms::MouseRouter::kToolTipDelayMs - 1);
   gdi::PixelSurface frame = form().Frame();
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), frame.pixels)) << "not yet";
   screen().Advance(1);

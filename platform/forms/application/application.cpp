@@ -92,7 +92,7 @@ void Application::Dispatch(const InputEvent& event) {
       } else {
         target = FormAt(screen);
       }
-      if (mouseForm_ != nullptr && mouseForm_ != target) mouseForm_->MouseLeft();
+      if (mouseForm_ != nullptr && mouseForm_ != target) mouseForm_->Mouse().Left(Now());
       mouseForm_ = target;
       if (target == nullptr) return;
       const gdi::POINT o = target->ScreenPosition();
@@ -281,7 +281,7 @@ void Application::RunDueTimers() {
     }
   }
   const std::vector<Form*> forms = forms_;
-  for (Form* form : forms) form->CheckToolTip(now);
+  for (Form* form : forms) form->Mouse().CheckToolTip(now);
 }
 
 std::uint64_t Application::NextTimerDue() const {
@@ -289,7 +289,7 @@ std::uint64_t Application::NextTimerDue() const {
   for (const Timer* timer : timers_) {
     if (timer->Running() && !timer->Idle()) next = std::min(next, timer->Due());
   }
-  for (const Form* form : forms_) next = std::min(next, form->ToolTipDue());
+  for (const Form* form : forms_) next = std::min(next, form->Mouse().ToolTipDue());
   return next;
 }
 

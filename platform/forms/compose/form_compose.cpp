@@ -77,17 +77,19 @@ void Form::PaintBackground() {
 }
 
 void Form::PaintToolTip() {
-  if (!tipShown_ || hover_ == nullptr) return;
+  const Control* tip = mouse_.ToolTipControl();
+  if (tip == nullptr) return;
+  const gdi::POINT rest = mouse_.RestPoint();
   const gdi::ScopedSelection font(frameDC_, font_->Handle());
   gdi::RECT measure{0, 0, 0, 0};
-  gdi::DrawText(frameDC_, hover_->ToolTipText(), &measure,
+  gdi::DrawText(frameDC_, tip->ToolTipText(), &measure,
                 gdi::DT_CALCRECT | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
   const int w = measure.right - measure.left + 6;
   const int h = measure.bottom - measure.top + 4;
   // Below the cursor, kept inside the frame.
-  int x = std::clamp(hoverPoint_.x, 0, std::max(frameW_ - w, 0));
-  int y = hoverPoint_.y + 20;
-  if (y + h > frameH_) y = std::max(hoverPoint_.y - h - 2, 0);
+  int x = std::clamp(rest.x, 0, std::max(frameW_ - w, 0));
+  int y = rest.y + 20;
+  if (y + h > frameH_) y = std::max(rest.y - h - 2, 0);
   gdi::RECT box{x, y, x + w, y + h};
   const gdi::ScopedObject back(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOBK)));
   const gdi::ScopedObject frame(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOTEXT)));
@@ -95,7 +97,7 @@ void Form::PaintToolTip() {
   gdi::FrameRect(frameDC_, &box, frame.get());
   const gdi::ScopedTextColor color(frameDC_, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
   gdi::RECT text{x + 3, y + 2, x + w - 3, y + h - 2};
-  gdi::DrawText(frameDC_, hover_->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+  gdi::DrawText(frameDC_, tip->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
 }
 
 void Form::Compose() {

@@ -27,6 +27,11 @@ void Control::Move(float left, float top, float width, float height) {
       SubtractSaturated(before.bottom, before.top) != SubtractSaturated(after.bottom, after.top));
 }
 
+gdi::POINT Control::FromClient(gdi::POINT client) const {
+  return {gdi::SubtractSaturated(client.x, pixelRect_.left),
+          gdi::SubtractSaturated(client.y, pixelRect_.top)};
+}
+
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
   // Keys must not stay with a control that no longer takes them.

@@ -37,6 +37,8 @@ class Control : public Accessible {
   // The rectangle in the form's client pixels (each edge rounded, halves up), worked out when
   // the control moves: hit tests read it on every pointer move.
   gdi::RECT PixelRect() const { return pixelRect_; }
+  // A point of the form's client area in the control's own pixels.
+  gdi::POINT FromClient(gdi::POINT client) const;
 
   int TabIndex() const { return tabIndex_; }
   void SetTabIndex(int index) { tabIndex_ = index; }

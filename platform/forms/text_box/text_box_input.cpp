@@ -217,7 +217,7 @@ void TextBox::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, in
     case kLeftButton: {
       // A press soon after a double click, where it was, is the third click: all the text.
       const std::uint64_t now = Application::Get().Now();
-      if (now <= tripleClickDue_ && Form::WithinDoubleClickSlop(doubleClickAt_, {x, y})) {
+      if (now <= tripleClickDue_ && MouseRouter::WithinDoubleClickSlop(doubleClickAt_, {x, y})) {
         tripleClickDue_ = 0;
         SelectRange(0, text_.size());
         return;
@@ -248,7 +248,7 @@ void TextBox::HandleDblClick() {
   if (!Enabled()) return;
   const auto [start, end] = WordAround(text_, caret_);
   SelectRange(start, end);
-  tripleClickDue_ = Application::Get().Now() + Form::kDoubleClickMs;
+  tripleClickDue_ = Application::Get().Now() + MouseRouter::kDoubleClickMs;
   doubleClickAt_ = pressAt_;
 }
 
