@@ -67,7 +67,9 @@ void TextBox::SetText(std::string text) {
   text_ = std::move(text);
   codePoints_ = gdi::CodePointCount(text_);
   history_.Clear();  // the program's text replaces the person's edits
-  anchor_ = caret_ = text_.size();
+  // Shown from its start, so a result longer than the box keeps its sign and leading digits.
+  anchor_ = caret_ = 0;
+  scroll_ = 0;
   if (changed) TextChanged();
   Rerender();
 }

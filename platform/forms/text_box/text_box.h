@@ -24,8 +24,8 @@ class TextBox : public Control, public AccessibleText {
   std::string_view Kind() const override { return kKind; }
 
   const std::string& Text() const { return text_; }
-  // Replaces the text (bytes that are not UTF-8 become U+FFFD, and it is cut to kMaxTextBytes);
-  // the caret goes to the end. Raises Change when it differs.
+  // Replaces the text (bytes that are not UTF-8 become U+FFFD, and it is cut to kMaxTextBytes),
+  // shown from its start (caret and scroll at 0). Raises Change when it differs.
   void SetText(std::string text);
   Alignment GetAlignment() const { return alignment_; }
   void SetAlignment(Alignment alignment);
