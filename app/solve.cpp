@@ -63,7 +63,13 @@ void Form1::Solve() {
   for (Coefficient& k : coefficients) {
     std::optional<ExactDecimal> value = ExactDecimal::FromText(k.box->Text());
     if (!value) {
-      Reject(*k.box, std::string(k.letter) + " is not a number");
+      // A slash between digits is the Persian handwritten decimal mark, or a fraction: either
+      // way the person is told how to write the point.
+      const std::string hint =
+          forms::HasSlashBetweenDigits(k.box->Text())
+              ? ": write its decimal point as " + forms::DecimalSeparator() + " or \u066B, not /"
+              : "";
+      Reject(*k.box, std::string(k.letter) + " is not a number" + hint);
       return;
     }
     const std::int64_t exponent = value->LeadingExponent();

@@ -134,6 +134,50 @@ TEST(ConvertTest, ScanNumberTakesATypedNumberApartExactly) {
   EXPECT_EQ(untouched.digits, "7");
 }
 
+// Numbers as text copied from right-to-left pages arrives: marks around and inside, another
+// minus sign, grouped digits. A slash between digits is told apart for its message.
+TEST(ConvertTest, PastedFormsOfNumbers) {
+  const struct {
+    const char* text;
+    NumberParse result;
+    double value;
+    bool slash;
+  } cases[] = {
+      {"\u200F-\u06F3\u066B\u06F5\u200F", NumberParse::Ok, -3.5, false},
+      {"\u200E12\u200E", NumberParse::Ok, 12, false},
+      {"\u061C\u06F1\u061C\u06F2", NumberParse::Ok, 12, false},  // a mark inside
+      {"1\u200C5", NumberParse::Ok, 15, false},                  // a non-joiner inside
+      {"\u22122.5", NumberParse::Ok, -2.5, false},
+      {"1e\u22123", NumberParse::Ok, 0.001, false},
+      {"\u06F1\u066C\u06F2\u06F3\u06F4", NumberParse::Ok, 1234, false},
+      {"12\u066C345\u066C678.5", NumberParse::Ok, 12345678.5, false},
+      {"-1\u066C000", NumberParse::Ok, -1000, false},
+      {"12\u066C34", NumberParse::NotANumber, 0, false},  // groups are three digits
+      {"1234\u066C567", NumberParse::NotANumber, 0, false},
+      {"\u066C123", NumberParse::NotANumber, 0, false},
+      {"123\u066C", NumberParse::NotANumber, 0, false},
+      {"1\u066C\u066C234", NumberParse::NotANumber, 0, false},
+      {"0.123\u066C456", NumberParse::NotANumber, 0, false},  // only the whole part is grouped
+      {"\u2212\u22121", NumberParse::NotANumber, 0, false},
+      {"\u200F", NumberParse::NotANumber, 0, false},
+      {"1 \u200F 2", NumberParse::NotANumber, 0, false},
+      {"\u06F3/\u06F5", NumberParse::NotANumber, 0, true},
+      {"3/5", NumberParse::NotANumber, 0, true},
+      {"3\u200F/\u200F5", NumberParse::NotANumber, 0, true},
+      {"1/", NumberParse::NotANumber, 0, false},
+      {"a/b", NumberParse::NotANumber, 0, false},
+      {"1_000", NumberParse::NotANumber, 0, false},  // no other group mark
+  };
+  for (const auto& c : cases) {
+    double value = 0;
+    EXPECT_EQ(forms::ParseNumber(c.text, &value), c.result) << c.text;
+    if (c.result == NumberParse::Ok) {
+      EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+    EXPECT_EQ(forms::HasSlashBetweenDigits(c.text), c.slash) << c.text;
+  }
+}
+
 TEST(ConvertTest, DecimalTextWritesExponentsOfAnySize) {
   const struct {
     forms::DecimalParts parts;

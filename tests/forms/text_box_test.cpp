@@ -85,6 +85,11 @@ TEST_F(TextBoxTest, KeyboardEditing) {
       {"'1,5 Space 'x Ctrl+Left Ctrl+Left 'y", "y1,5 x", ""},
       {"'one Space 'two Shift+Left Ctrl+Backspace", "one tw", ""},  // a selection goes whole
       {"'\u0645\u06CC\u200C\u0628\u0627 Ctrl+Backspace", "", ""},   // ZWNJ inside a Persian word
+      // numbers as pasted: the marks inside belong to them, U+2212 is a minus
+      {"'\u22123.5 Ctrl+Backspace", "\u2212", ""},
+      {"'\u200F1\u066C000\u200F Ctrl+Backspace", "\u200F", ""},
+      {"'1\u200F2 Space 'x Ctrl+Left Ctrl+Left 'y", "y1\u200F2 x", ""},
+      {"'\u061C12 Ctrl+Backspace", "\u061C", ""},
   };
   for (const auto& c : cases) {
     box->SetText("");

@@ -2,16 +2,12 @@
 
 #include <vector>
 
+#include "platform/forms/units/convert.h"
 #include "platform/gdi/utf8.h"
 
 namespace forms {
 
 namespace {
-
-bool IsDigit(char32_t cp) {
-  return (cp >= '0' && cp <= '9') || (cp >= 0x0660 && cp <= 0x0669) ||
-         (cp >= 0x06F0 && cp <= 0x06F9);
-}
 
 // Joins two digits into one number: the point and comma, and the Arabic decimal and thousands
 // separators.
@@ -33,12 +29,29 @@ std::vector<CodePoint> Decode(std::string_view text) {
   return points;
 }
 
-// Whether code point `i` is part of a word, a joiner between digits included.
+// Whether the nearest code point before or after point `i` that a number does not ignore is a
+// digit.
+bool DigitBefore(const std::vector<CodePoint>& points, std::size_t i) {
+  while (i > 0) {
+    --i;
+    if (!IsIgnorableInNumber(points[i].value)) return IsDigitOfAnyScript(points[i].value);
+  }
+  return false;
+}
+bool DigitAfter(const std::vector<CodePoint>& points, std::size_t i) {
+  while (++i < points.size()) {
+    if (!IsIgnorableInNumber(points[i].value)) return IsDigitOfAnyScript(points[i].value);
+  }
+  return false;
+}
+
+// Whether code point `i` is part of a word: a joiner or an ignored mark between digits too,
+// since numbers are read as if the marks were not there.
 bool InWord(const std::vector<CodePoint>& points, std::size_t i) {
   const char32_t cp = points[i].value;
   if (IsWordCodePoint(cp)) return true;
-  return IsNumberJoiner(cp) && i > 0 && i + 1 < points.size() && IsDigit(points[i - 1].value) &&
-         IsDigit(points[i + 1].value);
+  return (IsNumberJoiner(cp) || IsIgnorableInNumber(cp)) && DigitBefore(points, i) &&
+         DigitAfter(points, i);
 }
 
 // The index of the code point that starts at or contains `offset` (points.size() at the end).
@@ -58,11 +71,12 @@ bool IsWordCodePoint(char32_t cp) {
   if (cp == 0x200C || cp == 0x200D) return true;  // the joiners inside Persian words
   const bool latinPunctuation = cp >= 0x80 && cp <= 0xBF && cp != 0xAA && cp != 0xB5 && cp != 0xBA;
   const bool generalPunctuation = cp >= 0x2000 && cp <= 0x206F;
-  const bool arabicPunctuation = cp == 0x060C || cp == 0x061B || cp == 0x061F || cp == 0x066A ||
-                                 cp == 0x066B || cp == 0x066C || cp == 0x06D4;
+  // U+061C is a direction mark.
+  const bool arabicPunctuation = cp == 0x060C || cp == 0x061B || cp == 0x061C || cp == 0x061F ||
+                                 cp == 0x066A || cp == 0x066B || cp == 0x066C || cp == 0x06D4;
   const bool cjkPunctuation = cp >= 0x3000 && cp <= 0x303F;
   return !latinPunctuation && !generalPunctuation && !arabicPunctuation && !cjkPunctuation &&
-         cp != 0xFEFF && cp != 0xFFFD;
+         cp != 0x2212 && cp != 0xFEFF && cp != 0xFFFD;  // U+2212 is a minus, as '-' is
 }
 
 std::size_t PreviousWordStart(std::string_view text, std::size_t offset) {

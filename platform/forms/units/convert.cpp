@@ -18,9 +18,36 @@ namespace forms {
 
 namespace {
 
-// The user's decimal separator: that of the numeric locale the program chose with setlocale,
-// or, while it runs in the "C" locale, that of the user's environment (LC_ALL, LC_NUMERIC, LANG).
-std::string LocaleSeparator() {
+bool IsBlank(char32_t c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0xA0;
+}
+
+// Stands for U+066C, the Arabic thousands separator, once the text is ASCII.
+constexpr char kGroupMark = '_';
+
+// Whether the whole part of a number, in its ASCII form, has its digits in groups of three
+// after a first group of one to three, where it is grouped at all.
+bool GroupedRight(std::string_view s) {
+  if (s.find(kGroupMark) == std::string_view::npos) return true;
+  std::size_t group = 0;
+  bool first = true;
+  for (const char c : s) {
+    if (c != kGroupMark) {
+      ++group;
+      continue;
+    }
+    if (group == 0 || group > 3 || (!first && group != 3)) return false;
+    first = false;
+    group = 0;
+  }
+  return group == 3;
+}
+
+}  // namespace
+
+// That of the numeric locale the program chose with setlocale, or, while it runs in the "C" locale,
+// that of the user's environment (LC_ALL, LC_NUMERIC, LANG).
+std::string DecimalSeparator() {
   const char* current = std::setlocale(LC_NUMERIC, nullptr);
   if (current != nullptr && std::strcmp(current, "C") != 0 && std::strcmp(current, "POSIX") != 0) {
     const std::lconv* conv = std::localeconv();
@@ -40,15 +67,30 @@ std::string LocaleSeparator() {
   return user;
 }
 
-bool IsBlank(char32_t c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0xA0;
+bool IsDigitOfAnyScript(char32_t c) {
+  return (c >= '0' && c <= '9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x06F0 && c <= 0x06F9);
 }
 
-}  // namespace
+bool IsIgnorableInNumber(char32_t c) {
+  return c == 0x200E || c == 0x200F || c == 0x061C || c == 0x200C;
+}
+
+bool HasSlashBetweenDigits(std::string_view text) {
+  char32_t before = 0;  // the last code point that counts
+  bool slashAfterDigit = false;
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t c = gdi::NextCodePoint(text, i);
+    if (IsIgnorableInNumber(c)) continue;
+    if (slashAfterDigit && IsDigitOfAnyScript(c)) return true;
+    slashAfterDigit = c == '/' && IsDigitOfAnyScript(before);
+    before = c;
+  }
+  return false;
+}
 
 bool ScanNumber(std::string_view text, DecimalParts* parts) {
-  const std::string sep = LocaleSeparator();
-  // Normalise to ASCII: digits of every script to 0-9, the separator to '.'.
+  const std::string sep = DecimalSeparator();
+  // Normalise to ASCII: digits of every script to 0-9, the separator to '.', U+2212 to '-'.
   std::string ascii;
   ascii.reserve(text.size());
   std::size_t i = 0;
@@ -65,9 +107,15 @@ bool ScanNumber(std::string_view text, DecimalParts* parts) {
       ascii.push_back(static_cast<char>('0' + (c - U'\u0660')));
     } else if (c == U'\u066B') {
       ascii.push_back('.');
+    } else if (c == U'\u066C') {
+      ascii.push_back(kGroupMark);
+    } else if (c == U'\u2212') {
+      ascii.push_back('-');
+    } else if (IsIgnorableInNumber(c)) {
+      continue;
     } else if (IsBlank(c)) {
       ascii.push_back(' ');
-    } else if (c < 0x80 && c != '.') {
+    } else if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == 'e' || c == 'E') {
       ascii.push_back(static_cast<char>(c));
     } else {
       return false;  // a '.' that is not the locale's separator, or any other
@@ -86,7 +134,12 @@ bool ScanNumber(std::string_view text, DecimalParts* parts) {
     return at < s.size() && s[at] >= '0' && s[at] <= '9';
   };
   std::string digits;
-  while (isDigit(p)) digits.push_back(s[p++]);
+  const std::size_t wholeStart = p;
+  while (isDigit(p) || (p < s.size() && s[p] == kGroupMark)) {
+    if (s[p] != kGroupMark) digits.push_back(s[p]);
+    ++p;
+  }
+  if (!GroupedRight(s.substr(wholeStart, p - wholeStart))) return false;
   std::int64_t fractionDigits = 0;
   if (p < s.size() && s[p] == '.') {
     ++p;
@@ -157,7 +210,7 @@ std::string DecimalText(const DecimalParts& parts) {
   const std::string_view digits = std::string_view(parts.digits).substr(0, last + 1);
   // The exponent of the leading digit decides between the plain and the exponent form.
   const std::int64_t lead = parts.exponent + static_cast<std::int64_t>(parts.digits.size()) - 1;
-  const std::string sep = LocaleSeparator();
+  const std::string sep = DecimalSeparator();
   std::string out = parts.negative ? "-" : "";
   if (lead >= -4 && lead < 15) {
     if (lead < 0) {
