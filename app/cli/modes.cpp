@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <string_view>
 
 #include "app/cli/headless_solve.h"
 #include "app/form1.h"
@@ -20,8 +19,6 @@
 
 namespace app::cli {
 namespace {
-
-constexpr const char* kDemoScreenshot = "quadcalc-headless.png";
 
 void WriteScreenshot(Form1& form, const std::string& path) {
   if (!path.empty()) {
@@ -65,9 +62,8 @@ int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>&
 }
 
 // Runs --solve or --script on the headless display; with neither, the demonstration, announced
-// in one line on stderr that starts with `demoReason`.
-int RunHeadless(const Options& options, std::string_view demoReason) {
-  const bool demo = options.solve.empty() && options.script.empty();
+// in one line on stderr. Only --screenshot writes a file: nothing lands where nobody asked.
+int RunHeadless(const Options& options) {
   // A script file is read whole before anything starts, so a file refused changes nothing.
   std::optional<std::istringstream> script;
   if (!options.script.empty() && options.script != "-") {
@@ -76,8 +72,7 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
   display::headless::HeadlessDisplay screen(gdi::SIZE{1024, 768}, options.scale);
   screen.Attach();
   Form1 form(options.formFile);
-  const std::string screenshot =
-      demo && options.screenshot.empty() ? std::string(kDemoScreenshot) : options.screenshot;
+  const std::string& screenshot = options.screenshot;
   EndWithScreenshot(form, screenshot);
   form.Show();
   screen.Process();
@@ -91,9 +86,8 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
     status = display::headless::RunScript(script ? *script : std::cin, form, screen, std::cout,
                                           std::cerr);
   } else {
-    std::cerr << "quadcalc: " << demoReason
-              << ": solving 1, -3, 2 as a person would type it; the last frame goes to "
-              << screenshot << "\n";
+    std::cerr << "quadcalc: headless: solving 1, -3, 2 as a person would type it"
+              << (screenshot.empty() ? "" : "; the last frame goes to " + screenshot) << "\n";
     SolveAsTyped(form, screen, "1", "-3", "2", std::cout);
   }
   WriteScreenshot(form, screenshot);
@@ -105,20 +99,24 @@ int RunHeadless(const Options& options, std::string_view demoReason) {
 // even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
 std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
   std::string drivers;
+  std::string looked;  // the variables read, with their values, for the message
   // X11 first where both are named, as SDL itself prefers.
   for (const auto& [variable, driver] :
        {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
     const char* value = std::getenv(variable);
     if (value != nullptr && *value != '\0') {
       drivers += drivers.empty() ? driver : std::string(",") + driver;
+      looked += (looked.empty() ? "" : ", ") + std::string(variable) + "=" + value;
     }
   }
   if (drivers.empty()) {
-    *why = "no DISPLAY or WAYLAND_DISPLAY is set";
+    *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  return display::sdl::SdlDisplay::Open(scale, why);
+  std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(scale, why);
+  if (!screen) *why = looked + ": " + *why;
+  return screen;
 }
 
 }  // namespace
@@ -128,12 +126,15 @@ int Run(const Options& options) {
   forms::Application::Get().SetTitle("quadcalc");
   const bool automated = !options.solve.empty() || !options.script.empty();
   if (options.headless || automated) {
-    return RunHeadless(options, "headless");
+    return RunHeadless(options);
   }
+  // Without a display the program says so and fails, as desktop programs do; --headless is
+  // the way to run without one.
   std::string why;
   std::unique_ptr<display::sdl::SdlDisplay> screen = OpenWindowSystem(options.scale, &why);
   if (!screen) {
-    return RunHeadless(options, "no display (" + why + "): running headless");
+    std::cerr << "quadcalc: cannot open display (" << why << "); --headless runs without one\n";
+    return 1;
   }
   return RunWindow(options, screen);
 }

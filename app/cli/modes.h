@@ -1,5 +1,5 @@
 // The ways quadcalc runs: a real window, a script or --solve on the headless display, and the
-// headless demonstration when there is no display at all.
+// headless demonstration with --headless alone.
 #pragma once
 
 #include <optional>

@@ -39,7 +39,7 @@ done <<'TABLE'
 2 | err | --bogus                           | quadcalc --bogus
 2 | err | --scale.*9                        | quadcalc --scale 9
 2 | err | --solve                           | quadcalc --solve 1 2
-1 | err | /no/such/form\.json: No such file | quadcalc --form /no/such/form.json
+1 | err | /no/such/form\.json: No such file | quadcalc --headless --form /no/such/form.json
 1 | err | /no/such/script: No such file     | quadcalc --script /no/such/script
 1 | err | plain-file/x\.png: Not a directory | quadcalc --solve 1 -3 2 --screenshot $tmp/plain-file/x.png
 0 | out | ^vemo-render [0-9]+\.[0-9]+      | vemo-render --version

@@ -102,27 +102,39 @@ if [ "$status" -eq 0 ] || [ "$status" -eq 1 ] || ! grep -q "^line 2: .*soon" "$t
   failures=$((failures + 1))
 fi
 
-# Without a display, or with one that cannot be reached: one line on stderr says so, the
-# demonstration solves 1, -3, 2 and leaves a screenshot.
+# Without a display, or with one that cannot be reached: one line on stderr says so and names
+# the variable it looked at, status 1, nothing printed and no file written.
 for display in "" ":$((RANDOM % 1000 + 5000))"; do
-  rm -f "$tmp/quadcalc-headless.png"
+  mkdir "$tmp/cwd"
   status=0
   if [ -z "$display" ]; then
-    (cd "$tmp" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$quadcalc" >out.txt 2>err.txt) || status=$?
+    (cd "$tmp/cwd" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 30 "$quadcalc" >../out.txt 2>../err.txt) ||
+      status=$?
   else
-    (cd "$tmp" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 30 "$quadcalc" \
-      >out.txt 2>err.txt) || status=$?
+    (cd "$tmp/cwd" && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display" timeout 30 \
+      "$quadcalc" >../out.txt 2>../err.txt) || status=$?
   fi
   what="display '${display}'"
-  [ "$status" -eq 0 ] || { echo "FAIL: $what: quadcalc exited $status"; failures=$((failures + 1)); }
-  if [ "$(wc -l <"$tmp/err.txt")" -ne 1 ] || ! grep -q "no display" "$tmp/err.txt"; then
-    echo "FAIL: $what: not one line about the missing display: $(cat "$tmp/err.txt")"
+  [ "$status" -eq 1 ] || { echo "FAIL: $what: quadcalc exited $status"; failures=$((failures + 1)); }
+  if [ "$(wc -l <"$tmp/err.txt")" -ne 1 ] || ! grep -q "^quadcalc: cannot open display (.*DISPLAY" "$tmp/err.txt" ||
+    { [ -n "$display" ] && ! grep -qF "DISPLAY=$display" "$tmp/err.txt"; }; then
+    echo "FAIL: $what: not one line about the display it looked for: $(cat "$tmp/err.txt")"
     failures=$((failures + 1))
   fi
-  grep -q "^Text5${tab}2$" "$tmp/out.txt" || { echo "FAIL: $what: no roots printed"; failures=$((failures + 1)); }
-  [ "$(head -c 4 "$tmp/quadcalc-headless.png" | od -An -c | tr -d ' ')" = "211PNG" ] ||
-    { echo "FAIL: $what: no quadcalc-headless.png"; failures=$((failures + 1)); }
+  [ ! -s "$tmp/out.txt" ] || { echo "FAIL: $what: printed $(cat "$tmp/out.txt")"; failures=$((failures + 1)); }
+  [ -z "$(ls -A "$tmp/cwd")" ] || { echo "FAIL: $what: wrote $(ls -A "$tmp/cwd")"; failures=$((failures + 1)); }
+  rm -rf "$tmp/cwd"
 done
+
+# --headless alone is the demonstration: it solves 1, -3, 2, says so, and writes a screenshot
+# only where --screenshot asks.
+mkdir "$tmp/cwd"
+(cd "$tmp/cwd" && env -u DISPLAY -u WAYLAND_DISPLAY "$quadcalc" --headless >../out.txt 2>../err.txt) ||
+  { echo "FAIL: --headless exited $?"; failures=$((failures + 1)); }
+grep -q "^Text5${tab}2$" "$tmp/out.txt" || { echo "FAIL: --headless printed no roots"; failures=$((failures + 1)); }
+grep -q "headless: solving 1, -3, 2" "$tmp/err.txt" || { echo "FAIL: --headless: $(cat "$tmp/err.txt")"; failures=$((failures + 1)); }
+[ -z "$(ls -A "$tmp/cwd")" ] || { echo "FAIL: --headless wrote $(ls -A "$tmp/cwd")"; failures=$((failures + 1)); }
+rm -rf "$tmp/cwd"
 
 # A broken form file is refused with a message and a non-zero status.
 echo '{"form": {"clientWidth": "wide"}}' >"$tmp/broken.json"
