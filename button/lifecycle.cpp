@@ -99,9 +99,10 @@ void VemoXPButton::Refresh() {
 
 void VemoXPButton::OnAmbientChanged(const std::string& name) {
   if (name == "DisplayAsDefault") AccessChanged();
-  // The custom scheme derives from the control's own colours only.
-  if (s_.colorScheme == SchemeCustom) return;
-  SetColors();
+  // The custom scheme derives from the control's own colours only; the default look, which
+  // moves with the focus, is every scheme's.
+  if (s_.colorScheme == SchemeCustom && name != "DisplayAsDefault") return;
+  if (s_.colorScheme != SchemeCustom) SetColors();
   DrawButton(LastState(), RepaintPolicy::Force);
 }
 

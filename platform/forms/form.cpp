@@ -132,9 +132,15 @@ void Form::SetUserMode(bool userMode) {
 }
 
 void Form::SetDefaultControl(Control* control) {
-  Control* old = default_;
+  Control* before = ReturnButton();
   default_ = control;
-  for (Control* c : {old, control}) {
+  DefaultLookMoved(before);
+}
+
+void Form::DefaultLookMoved(Control* before) {
+  Control* now = ReturnButton();
+  if (now == before) return;
+  for (Control* c : {before, now}) {
     auto* site = dynamic_cast<UserControlSite*>(c);
     if (site != nullptr && site->Started()) site->Object().OnAmbientChanged("DisplayAsDefault");
   }
@@ -313,12 +319,14 @@ void Form::SetFocusTo(Control* control) {
   if (control != nullptr && (control->Parent() != this || !control->CanTakeFocus())) return;
   ClosePopupMenu();
   Control* old = focus_;
+  Control* returnButton = ReturnButton();
   focus_ = control;
   if (Display* display = Application::Get().GetDisplay()) {
     display->SetTextInput(control != nullptr && control->TakesCharacters());
   }
   if (old != nullptr) old->HandleLostFocus();
   if (control != nullptr && focus_ == control) control->HandleGotFocus();
+  DefaultLookMoved(returnButton);
   Invalidate();
   if (AccessibilityObserver* observer = accessibility::Observer()) observer->FocusMoved(focus_);
 }

@@ -80,7 +80,8 @@ class Form : public Accessible {
   Control* DefaultControl() const { return default_; }
   void SetDefaultControl(Control* control);
   // The button Return clicks now: the focused control when it is a button (a user control with
-  // DefaultCancel), else the default button.
+  // DefaultCancel), else the default button. It alone wears the default look (ambient
+  // DisplayAsDefault), so the look follows the focus as on the desktop.
   Control* ReturnButton() const;
 
   // Form-file keys this runtime does not know (a JSON object as text), written back on save.
@@ -189,6 +190,8 @@ class Form : public Accessible {
   void DisplayMoved(gdi::POINT screen);
   void DisplayMinimized(bool minimized);
   void AmbientChanged(const std::string& name);
+  // Tells the buttons that lost and gained the default look since ReturnButton() was `before`.
+  void DefaultLookMoved(Control* before);
   // The application's device scale changed: every surface is made again and repainted.
   void ScaleChanged();
   gdi::COLORREF ResolvedBackColor() const;

@@ -31,17 +31,79 @@ TEST_F(Calculator, OpensCentredWithTheFocusInB) {
   EXPECT_EQ(Form().Icon()->PixelWidth(), 32);
 }
 
+// The window's own close and minimise buttons are no Tab stops, as a title bar's are not.
 TEST_F(Calculator, TabGoesRoundTheFocusableControlsFromB) {
   std::vector<std::string> order{Focus()};
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 6; ++i) {
     Key(forms::kKeyTab);
     order.push_back(Focus());
   }
-  EXPECT_EQ(order,
-            (std::vector<std::string>{"Text1", "Text3", "Text2", "VemoXPButton1", "VemoXPButton2",
-                                      "VemoXPButton3", "Text8", "Text7", "Text1"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Text1", "Text3", "Text2", "VemoXPButton1", "Text8",
+                                             "Text7", "Text1"}));
   Key(forms::kKeyTab, forms::kShiftMask);
   EXPECT_EQ(Focus(), "Text7");
+}
+
+TEST_F(Calculator, NoTabCycleFromAnyBoxLandsOnTheCloseOrMinimiseButton) {
+  for (const char* box : {"Text1", "Text3", "Text2", "Text8", "Text7"}) {
+    for (const std::int16_t shift : {std::int16_t{0}, std::int16_t{forms::kShiftMask}}) {
+      Click(box);
+      for (int i = 0; i < 7; ++i) {
+        Key(forms::kKeyTab, shift);
+        EXPECT_NE(Focus(), "VemoXPButton2") << box << " shift " << shift << " step " << i;
+        EXPECT_NE(Focus(), "VemoXPButton3") << box << " shift " << shift << " step " << i;
+      }
+    }
+  }
+}
+
+// Click A, type, Tab, type, Tab, type, Return: the typing lands where the focus is, and the
+// window stays.
+TEST_F(Calculator, TabTypeTabTypeTabReturnNeverCloses) {
+  struct Ended {};
+  forms::Application::Get().SetEndHandler([] { throw Ended{}; });
+  Click("Text2");
+  Screen().TypeText("1");
+  for (const char* typed : {"-3", "2"}) {
+    Key(forms::kKeyTab);
+    Screen().TypeText(typed);
+    Screen().Process();
+  }
+  EXPECT_NO_THROW(Key(forms::kKeyReturn));
+  EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Normal);
+  forms::Application::Get().SetEndHandler(nullptr);
+}
+
+// The default look is worn by the button Return would click: the focused button, else the
+// form's default; each button is drawn again when it gains or loses it.
+TEST_F(Calculator, TheDefaultLookFollowsTheFocus) {
+  auto button = [&](const char* name) -> vemo::VemoXPButton& {
+    return dynamic_cast<vemo::VemoXPButton&>(Form().Get<forms::UserControlSite>(name).Object());
+  };
+  auto image = [&](const char* name) {
+    const gdi::PixelSurface s = button(name).SurfaceImage();
+    return std::vector<std::uint32_t>(s.pixels, s.pixels + s.stride * s.height);
+  };
+  auto wearing = [&] {
+    std::vector<std::string> names;
+    for (const char* name : {"VemoXPButton1", "VemoXPButton2", "VemoXPButton3"}) {
+      if (button(name).Ambient().displayAsDefault) names.push_back(name);
+    }
+    return names;
+  };
+  using Names = std::vector<std::string>;
+  const auto solveAsDefault = image("VemoXPButton1");
+  const auto minimisePlain = image("VemoXPButton3");
+  EXPECT_EQ(wearing(), Names{"VemoXPButton1"}) << "in a box, the form's default";
+  Form().Get<forms::UserControlSite>("VemoXPButton3").SetFocus();
+  Screen().Process();
+  EXPECT_EQ(wearing(), Names{"VemoXPButton3"}) << "the focused button, and it alone";
+  EXPECT_NE(image("VemoXPButton1"), solveAsDefault);
+  EXPECT_NE(image("VemoXPButton3"), minimisePlain);
+  Click("Text8");
+  EXPECT_EQ(wearing(), Names{"VemoXPButton1"});
+  EXPECT_EQ(image("VemoXPButton1"), solveAsDefault);
+  EXPECT_EQ(image("VemoXPButton3"), minimisePlain);
 }
 
 TEST_F(Calculator, DisabledDecorationButtonIgnoresTheMouse) {
@@ -85,8 +147,7 @@ TEST_F(Calculator, ReturnSolvesThroughTheDefaultButton) {
   Key(forms::kKeyReturn);
   EXPECT_EQ(Messages().back(), "please Enter A number");
   EXPECT_EQ(Focus(), "Text2");
-  for (int i = 0; i < 3; ++i) Key(forms::kKeyTab);  // A, solve, close, minimise
-  EXPECT_EQ(Focus(), "VemoXPButton3");
+  Form().Get<forms::UserControlSite>("VemoXPButton3").SetFocus();
   Key(forms::kKeyReturn);
   EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Minimized);
 }

@@ -45,16 +45,19 @@ TEST_F(FrameStylesTest, OutlinedBevel) {
     EXPECT_EQ(Pixel(x, y), kShadow) << x << "," << y;
 }
 
-TEST_F(FrameStylesTest, Classic3DShowsFocusOnlyAsTheDefaultButton) {
-  VemoXPButton& b = HostLook(2, 30, 16);
+// The default look is worn by the form's default button, and by a focused button.
+TEST_F(FrameStylesTest, Classic3DShowsFocusOnlyWithTheDefaultLook) {
+  VemoXPButton& b = HostLook(2, 30, 16);  // the focus in a text box
   const std::vector<gdi::COLORREF> plain = Image();
   site_->SetFocus();
-  EXPECT_EQ(Image(), plain);  // focused, not default: no dotted rectangle
-
-  session_.Form().SetDefaultControl(site_);
-  b.Refresh();
   EXPECT_NE(Image(), plain);
   EXPECT_EQ(Pixel(0, 0), kDark);  // outlined
+  other_->SetFocus();
+  EXPECT_EQ(Image(), plain);
+
+  session_.Form().SetDefaultControl(site_);
+  EXPECT_NE(Image(), plain);
+  EXPECT_EQ(Pixel(0, 0), kDark);
   b.SetShowFocusRect(false);
   EXPECT_EQ(Image(), plain);  // without ShowFocusRect it is an ordinary button
 }

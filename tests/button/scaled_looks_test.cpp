@@ -24,6 +24,11 @@ Frame Draw(int type, int scheme, int look, int scale) {
   const ButtonState& s = cell.Button().State();
   Frame frame{{}, image.width, scale, {}};
   gdi::UnionRect(&frame.caption, &s.rcCaption, &s.rcCaptionDown);
+  // The bold caption of 14's default look (a focused button wears it) is laid out for the
+  // regular font, and its glyphs reach past that rectangle.
+  if (cell.Button().Ambient().displayAsDefault && type == 14) {
+    gdi::InflateRect(&frame.caption, 4, 0);
+  }
   for (int y = 0; y < image.height; ++y) {
     const std::uint32_t* row = image.pixels + static_cast<std::size_t>(y) * image.stride;
     frame.pixels.insert(frame.pixels.end(), row, row + image.width);

@@ -159,11 +159,12 @@ TEST_F(StylesTest, OnlySomeLooksDrawTheDottedFocusRectangle) {
     }
     return out;
   };
-  // 2 draws it only as the default button, 3 shows the focus by its ring, 5 by a box.
+  // 2 draws it only with the default look (which the focused button wears), 3 shows the focus
+  // by its ring, 5 by a box.
   const struct {
     std::int32_t type;
     bool dotted;
-  } cases[] = {{0, false}, {1, true},   {2, false}, {3, false}, {4, false},  {5, false},
+  } cases[] = {{0, false}, {1, true},   {2, true},  {3, false}, {4, false},  {5, false},
                {6, true},  {7, true},   {8, true},  {9, true},  {10, false}, {11, true},
                {12, true}, {13, false}, {14, true}, {15, false}};
   for (const auto& c : cases) {

@@ -178,7 +178,7 @@ AmbientProperties UserControl::Ambient() const {
 
 bool UserControl::DisplayAsDefault() const {
   const Form* form = site_ != nullptr ? site_->Parent() : nullptr;
-  return form != nullptr && form->DefaultControl() == site_;
+  return form != nullptr && form->ReturnButton() == site_;
 }
 
 Control& UserControl::Extender() const {

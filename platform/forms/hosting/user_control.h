@@ -32,7 +32,7 @@ class UserControlSite;
 struct AmbientProperties {
   std::string displayName;        // the name the host knows the instance by
   bool userMode = true;           // false while the form is being designed
-  bool displayAsDefault = false;  // the instance is the form's default button
+  bool displayAsDefault = false;  // the button Return would click now
   std::uint32_t backColor = 0;    // the form's, OLE colours
   std::uint32_t foreColor = 0;
   FontPtr font;  // the form's font

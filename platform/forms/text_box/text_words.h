@@ -1,7 +1,8 @@
 // Words in a line of text, for moving, deleting and selecting by words. A word is a run of
 // letters and digits of any script (a zero-width non-joiner inside a Persian word belongs to
 // it); a decimal point or separator between two digits joins them, so "-12.5" holds the word
-// "12.5", and so do the direction marks a number ignores (U+2212 is a minus, not a letter). Offsets are bytes of the UTF-8 text, on code point boundaries.
+// "12.5", and so do the direction marks a number ignores (U+2212 is a minus, not a letter). Offsets
+// are bytes of the UTF-8 text, on code point boundaries.
 #pragma once
 
 #include <cstddef>
