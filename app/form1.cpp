@@ -11,6 +11,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/files/form_file.h"
 #include "platform/forms/pictures/picture.h"
+#include "platform/forms/text_box/text_box.h"
 
 namespace app {
 namespace {
@@ -56,6 +57,11 @@ void Form1::ConnectHandlers() {
   MouseMove.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { OnMouseMove(); });
   MouseUp.Connect([this](std::int16_t&, std::int16_t&, float&, float&) { dragFlag_ = 0; });
   ButtonNamed(*this, "VemoXPButton1").Click.Connect([this] { Solve(); });
+  // A result's tooltip describes what the solve wrote; an edit of the box makes it untrue.
+  for (const char* name : {"Text8", "Text7", "Text4", "Text5"}) {
+    auto& box = Get<forms::TextBox>(name);
+    box.Change.Connect([&box] { box.SetToolTipText(""); });
+  }
   // Return in a coefficient box solves.
   SetDefaultControl(&Get<forms::UserControlSite>("VemoXPButton1"));
   // Ends at once: no unload or terminate handler of the window or its controls runs.

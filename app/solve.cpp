@@ -9,6 +9,7 @@
 #include "app/decimal/binary_float.h"
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
+#include "app/exact_forms.h"
 #include "app/form1.h"
 #include "app/quadratic.h"
 #include "platform/forms/application/application.h"
@@ -90,6 +91,9 @@ void Form1::Solve() {
   const KeptPowersOfTen kept;  // for delta and the roots alike
   const Discriminant delta(a, b, c);
   text8.SetText(forms::DecimalText(RoundToShownDigits(delta)));
+  // The tooltips give each result whole, with its exact form where it has a short one.
+  const ExactForms exact = FindExactForms(a, b, c);
+  text8.SetToolTipText(ResultTip("delta", exact.delta, text8.Text()));
   // Rounding keeps the sign, and only an exact 0 is written as 0.
   const int shown = ExactDecimal::FromText(text8.Text()).value().Sign();
   if (shown < 0) {
@@ -101,6 +105,9 @@ void Form1::Solve() {
   text7.SetText(forms::DecimalText(roots.root));
   text4.SetText(forms::DecimalText(roots.x1));
   text5.SetText(forms::DecimalText(roots.x2));
+  text7.SetToolTipText(ResultTip("\u221Adelta", exact.root, text7.Text()));
+  text4.SetToolTipText(ResultTip("X1", exact.x1, text4.Text()));
+  text5.SetToolTipText(ResultTip("X2", exact.x2, text5.Text()));
   if (shown > 0) {
     text6.SetText(kDone);
   }

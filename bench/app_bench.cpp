@@ -12,6 +12,7 @@
 #include "app/decimal/binary_float.h"
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
+#include "app/exact_forms.h"
 #include "app/form1.h"
 #include "app/quadratic.h"
 #include "platform/display/headless/headless_display.h"
@@ -121,6 +122,33 @@ const bool kSolveExactRegistered = [] {
         ->ComputeStatistics("max", [](const std::vector<double>& times) {
           return *std::max_element(times.begin(), times.end());
         });
+  }
+  return true;
+}();
+
+// The exact forms of the tooltips at their slowest: trial division runs to its bound, and the
+// largest coefficients that are still simplified.
+constexpr Equation kExactFormCases[] = {
+    {"TrialToTheBound", "1", "0", "-1002301750441"},
+    {"LargestCoefficients", "12345678901234567890123.456", "-987654321098765432109.8765",
+     "1.2345678901234"},
+};
+
+void ExactForms(benchmark::State& state, const Equation& e) {
+  const app::ExactDecimal a = app::ExactDecimal::FromText(e.a).value();
+  const app::ExactDecimal b = app::ExactDecimal::FromText(e.b).value();
+  const app::ExactDecimal c = app::ExactDecimal::FromText(e.c).value();
+  for (auto _ : state) {
+    const app::ExactForms forms = app::FindExactForms(a, b, c);
+    benchmark::DoNotOptimize(forms.x1.data());
+  }
+  state.SetLabel("goal: 1 ms");
+}
+
+const bool kExactFormsRegistered = [] {
+  for (const Equation& e : kExactFormCases) {
+    benchmark::RegisterBenchmark((std::string("ExactForms/") + e.name).c_str(), ExactForms, e)
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

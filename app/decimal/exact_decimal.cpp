@@ -44,6 +44,19 @@ std::optional<ExactDecimal> ExactDecimal::FromText(std::string_view text) {
   return ExactDecimal(parts);
 }
 
+forms::DecimalParts ExactDecimal::Parts() const {
+  forms::DecimalParts parts;
+  if (Sign() == 0) return parts;
+  parts.negative = Sign() < 0;
+  parts.digits = mpz_class(abs(significand_)).get_str();
+  parts.exponent = exponent_;
+  // DecimalParts hold no trailing zeros.
+  const std::size_t end = parts.digits.find_last_not_of('0') + 1;
+  parts.exponent += static_cast<std::int64_t>(parts.digits.size() - end);
+  parts.digits.resize(end);
+  return parts;
+}
+
 std::int64_t ExactDecimal::LeadingExponent() const {
   if (Sign() == 0) return 0;
   const std::int64_t estimate = LeadingExponentOrOneMore(significand_, exponent_);

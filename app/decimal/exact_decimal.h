@@ -24,6 +24,11 @@ class ExactDecimal {
   static std::optional<ExactDecimal> FromText(std::string_view text);
 
   int Sign() const { return sgn(significand_); }
+  // The value is Significand() × 10^Exponent().
+  const mpz_class& Significand() const { return significand_; }
+  std::int64_t Exponent() const { return exponent_; }
+  // As DecimalText writes it: every digit.
+  forms::DecimalParts Parts() const;
   // The exponent of the leading digit: 10^e <= |x| < 10^(e+1). 0 for zero.
   std::int64_t LeadingExponent() const;
   // At `out`'s precision p, with a relative error below 3 × 2^-p (at most three roundings).

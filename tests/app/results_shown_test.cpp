@@ -1,5 +1,6 @@
 // Results longer than their boxes: the frame shows each from its start, sign and leading digits
-// included, as a text the program sets always is.
+// included, as a text the program sets always is; and each result's tooltip gives it whole, with
+// its exact form.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -70,6 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
                     LongResult{"1", "1e12", "1e-3", "Text4", "-1000000000000", "-10000000"},
                     LongResult{"1", "1.23456789", "1", "Text8", "-2.47584212498095", "-2.47584"},
                     LongResult{"1", "3", "1", "Text7", "2.23606797749979", "2.236067"}));
+
+TEST_F(Calculator, ResultTooltipsGiveTheExactFormsAlsoOnDisabledBoxes) {
+  TypeCoefficients("2", "0", "-4");
+  Click("VemoXPButton1");
+  const auto tip = [&](const char* name) { return Form().Get<forms::TextBox>(name).ToolTipText(); };
+  EXPECT_EQ(tip("Text8"), "delta = 32");
+  EXPECT_EQ(tip("Text7"), "\u221Adelta = 4\u221A2 \u2248 5.65685424949238");
+  EXPECT_EQ(tip("Text4"), "X1 = \u2212\u221A2 \u2248 -1.4142135623731");
+  EXPECT_EQ(tip("Text5"), "X2 = \u221A2 \u2248 1.4142135623731");
+
+  // The disabled X1 box shows its tooltip once the pointer rests on it.
+  MoveTo(CentreOf("Text4"));
+  const gdi::PixelSurface before = Form().Frame();
+  const std::vector<std::uint32_t> resting(before.pixels,
+                                           before.pixels + before.stride * before.height);
+  Screen().Advance(forms::Form::kToolTipDelayMs + 50);
+  Screen().Process();
+  const gdi::PixelSurface after = Form().Frame();
+  EXPECT_NE(std::vector<std::uint32_t>(after.pixels, after.pixels + after.stride * after.height),
+            resting);
+
+  // An edited result is no longer what the tooltip described.
+  Type("Text8", "1");
+  EXPECT_EQ(tip("Text8"), "");
+  EXPECT_EQ(tip("Text4"), "X1 = \u2212\u221A2 \u2248 -1.4142135623731");
+}
 
 }  // namespace
 }  // namespace app_test
