@@ -6,7 +6,10 @@
 
 namespace display::sdl {
 
-std::int16_t ClassicKeyCode(SDL_Keycode key) {
+namespace {
+
+// By the key's meaning in the active layout.
+std::int16_t CodeOfSymbol(SDL_Keycode key) {
   if (key >= SDLK_a && key <= SDLK_z) {
     return static_cast<std::int16_t>(forms::kKeyA + (key - SDLK_a));
   }
@@ -63,6 +66,32 @@ std::int16_t ClassicKeyCode(SDL_Keycode key) {
     }
   }
   return 0;
+}
+
+// A symbol that is a character beyond ASCII: what a non-Latin layout gives its letter keys.
+bool IsNonLatinCharacter(SDL_Keycode key) {
+  return (key & SDLK_SCANCODE_MASK) == 0 && key >= 0x80;
+}
+
+}  // namespace
+
+std::int16_t ClassicKeyCode(const SDL_Keysym& key) {
+  if (const std::int16_t code = CodeOfSymbol(key.sym); code != 0 || !IsNonLatinCharacter(key.sym)) {
+    return code;
+  }
+  if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+    return static_cast<std::int16_t>(forms::kKeyA + (key.scancode - SDL_SCANCODE_A));
+  }
+  // SDL numbers the digit row 1 to 9, then 0.
+  if (key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_9) {
+    return static_cast<std::int16_t>(forms::kKey0 + 1 + (key.scancode - SDL_SCANCODE_1));
+  }
+  if (key.scancode == SDL_SCANCODE_0) return forms::kKey0;
+  return 0;
+}
+
+bool InsertsText(Uint16 modifiers) {
+  return (modifiers & KMOD_CTRL) == 0;
 }
 
 std::int16_t ShiftMask(Uint16 modifiers) {

@@ -7,8 +7,13 @@
 
 namespace display::sdl {
 
-// The classic code of a key, or 0 for a key that has none.
-std::int16_t ClassicKeyCode(SDL_Keycode key);
+// The classic code of a key, or 0 for a key that has none. A key whose layout gives a letter or
+// digit of another script (Persian, say) counts as the Latin key at its US position, which SDL's
+// scancode names, so Ctrl+C copies whatever layout is active.
+std::int16_t ClassicKeyCode(const SDL_Keysym& key);
+// Whether text typed while these modifiers are held goes into the text: never with Ctrl, which
+// makes a key a shortcut (with a non-Latin layout the window system still sends its letter).
+bool InsertsText(Uint16 modifiers);
 // 1 Shift, 2 Ctrl, 4 Alt.
 std::int16_t ShiftMask(Uint16 modifiers);
 // 1 left, 2 right, 4 middle; 0 for other buttons.

@@ -391,7 +391,7 @@ void SdlDisplay::Translate(const SDL_Event& event) {
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
-      const std::int16_t key = ClassicKeyCode(event.key.keysym.sym);
+      const std::int16_t key = ClassicKeyCode(event.key.keysym);
       if (key == 0) break;
       const Window* window = FindSdl(event.key.windowID);
       InputEvent e = WindowEvent(
@@ -403,6 +403,7 @@ void SdlDisplay::Translate(const SDL_Event& event) {
       break;
     }
     case SDL_TEXTINPUT: {
+      if (!InsertsText(static_cast<Uint16>(SDL_GetModState()))) break;
       const Window* window = FindSdl(event.text.windowID);
       InputEvent e = WindowEvent(InputEvent::Type::Text, window != nullptr ? window->form : 0);
       e.text = event.text.text;
