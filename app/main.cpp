@@ -31,9 +31,11 @@ int main(int argc, char** argv) {
     }
   }
 
-  CLI::App cli{"quadcalc: solves (A)x2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
+  CLI::App cli{"quadcalc: solves (A)x\u00B2+(B)x+(C) = 0 in a window, or headless", "quadcalc"};
+  cli.set_help_flag("-h,--help", "print this help and exit");
   command_line::AddVersionFlag(cli);
   cli.add_option("--form", options.formFile, "load the window's layout from this form file")
+      ->type_name("FILE")
       ->check(command_line::FileName());
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   // What the desktop asks for, said in the help.
@@ -46,10 +48,15 @@ int main(int argc, char** argv) {
                                    : std::to_string(desktop.scale) + ", from " + desktop.source) +
       ")";
   options.scale = desktop.scale;
-  cli.add_option("--scale", options.scale, scaleHelp)->check(CLI::Range(1, 8));
+  // The range is said in the help; the check names it again in its message.
+  cli.add_option("--scale", options.scale, scaleHelp)
+      ->type_name("N")
+      ->check(CLI::Range(1, 8).description(""));
   cli.add_option("--script", options.script, "run an automation script (- for standard input)")
+      ->type_name("FILE")
       ->check(command_line::FileName());
   cli.add_option("--screenshot", options.screenshot, "write the window's last frame to this PNG")
+      ->type_name("FILE.png")
       ->check(command_line::FileName());
   cli.footer(
       "  --solve A B C   type A, B and C, click solve, print the results (headless);\n"

@@ -4,15 +4,17 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quadcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "quadcalc developers")
-set(CPACK_PACKAGE_CONTACT "quadcalc developers")
+# A name with an address, as Debian's Maintainer field wants it (app/desktop sets the default).
+set(CPACK_PACKAGE_CONTACT "${VEMO_MAINTAINER}")
 # Each package's description starts with its own summary line (so no CPACK_PACKAGE_DESCRIPTION_SUMMARY,
-# which CPack would put before both).
+# which CPack would put before both); Debian wants its lines within 80 columns.
 set(CPACK_DEBIAN_QUADCALC_DESCRIPTION
     "quadratic equation calculator with a Persian interface
-Type the coefficients A, B and C of (A)x^2+(B)x+(C) = 0 and solve: the window shows the
-discriminant, its square root and the two real roots, or says that there is no real root.
-The interface is Persian and reads from right to left. quadcalc also solves and runs scripts
-headless. vemo-render and vemo-gallery draw the calculator's button control in any look.")
+Type the coefficients A, B and C of (A)x^2+(B)x+(C) = 0 and solve: the window
+shows the discriminant, its square root and the two real roots, or says that
+there is no real root. The interface is Persian and reads from right to left.
+quadcalc also solves and runs scripts headless. vemo-render and vemo-gallery
+draw the calculator's button control in any look.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -20,7 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Tahoma with its Persian letters comes from fonts-wine; DejaVu Sans stands in for Verdana.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+# The icons go into the hicolor theme, which that package provides.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core, hicolor-icon-theme")
+# cpack refuses to pack where dpkg-shlibdeps cannot complete Depends.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 
 # Two packages from one build: quadcalc (the programs) and libvemo-dev (the kit, cmake/Kit.cmake).
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The one list of Debian packages the project needs: `deps.sh run` installs what building and
-# running the programs need, `deps.sh test` adds what testing, benchmarking and fuzzing need.
+# running the programs need, `deps.sh package` adds what making the Debian package needs, and
+# `deps.sh test` adds what testing, benchmarking and fuzzing need.
 # Installs only what is missing, so it is cheap to call before every build.
 set -euo pipefail
 
@@ -18,6 +19,10 @@ run_packages=(
   libgmp-dev libmpfr-dev
 )
 
+# The Debian package: cpack's DEB generator reads the programs with file and finds the libraries
+# they link with dpkg-shlibdeps (dpkg-dev).
+package_packages=(dpkg-dev file)
+
 test_packages=(
   # fuzzing
   clang-14 libclang-rt-14-dev
@@ -27,16 +32,19 @@ test_packages=(
   xvfb xdotool xauth x11-utils
   # the native Wayland test: a compositor nested in Xvfb, and its screenshot client
   weston
-  # the desktop files, the man page and the Debian package
-  desktop-file-utils appstream groff-base dpkg-dev file
+  # the desktop files, the man pages and the Debian package (with its checker)
+  desktop-file-utils appstream groff-base dpkg-dev file lintian
+  # keyboard layouts for the real-window shortcut test
+  x11-xkb-utils xkb-data
   # the kit's reference
   doxygen
 )
 
 case "${1:-}" in
   run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "usage: scripts/deps.sh run|test" >&2; exit 2 ;;
+  *) echo "usage: scripts/deps.sh run|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -32,6 +32,9 @@ while IFS='|' read -r status stream pattern command; do
 done <<'TABLE'
 0 | out | ^quadcalc [0-9]+\.[0-9]+         | quadcalc --version
 0 | out | Usage: quadcalc                   | quadcalc --help
+0 | out | --form FILE                       | quadcalc --help
+0 | out | --scale N  .*1 to 8            | quadcalc --help
+0 | out | \(A\)x²\+\(B\)x                 | quadcalc --help
 0 | out | ^Text5	2$                        | quadcalc --solve 1 -3 2
 0 | out | ^MsgBox	.+                        | quadcalc --solve 1 0 1
 1 | out | ^MsgBox	A is not a number$        | quadcalc --solve abc 1 1

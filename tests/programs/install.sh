@@ -24,13 +24,14 @@ expected=(
   bin/quadcalc bin/vemo-render bin/vemo-gallery
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
-  share/man/man1/quadcalc.1.gz
+  share/man/man1/quadcalc.1.gz share/man/man1/vemo-render.1.gz share/man/man1/vemo-gallery.1.gz
   "share/icons/hicolor/32x32/apps/$id.png"
   "share/icons/hicolor/48x48/apps/$id.png"
   "share/icons/hicolor/64x64/apps/$id.png"
   "share/icons/hicolor/128x128/apps/$id.png"
   "share/icons/hicolor/256x256/apps/$id.png"
   "share/icons/hicolor/scalable/apps/$id.svg"
+  share/doc/quadcalc/copyright share/doc/quadcalc/changelog.gz
 )
 sorted_expected=$(printf '%s\n' "${expected[@]}" | sort)
 
@@ -66,10 +67,14 @@ for size in 32 48 64 128 256; do
 done
 grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the scalable icon is no SVG"
 
-# The man page: every section the user looks for, and no formatting warning.
-gzip -dc "$prefix/share/man/man1/quadcalc.1.gz" >"$tmp/quadcalc.1"
-groff -k -t -man -Tutf8 -ww -z "$tmp/quadcalc.1" 2>"$tmp/groff.err" || fail "groff failed"
-[ -s "$tmp/groff.err" ] && fail "the man page warns: $(cat "$tmp/groff.err")"
+# The man pages: no formatting warning; quadcalc's asks for tbl (its BOXES table) on its first
+# line, as man reads it, and has every section the user looks for.
+for page in quadcalc vemo-render vemo-gallery; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" >"$tmp/$page.1"
+  groff -k -t -man -Tutf8 -ww -z "$tmp/$page.1" 2>"$tmp/groff.err" || fail "groff failed on $page.1"
+  [ -s "$tmp/groff.err" ] && fail "the man page $page.1 warns: $(cat "$tmp/groff.err")"
+done
+[ "$(head -n1 "$tmp/quadcalc.1")" = "'\\\" t" ] || fail "quadcalc.1 does not ask for tbl: $(head -n1 "$tmp/quadcalc.1")"
 for section in OPTIONS BOXES "SCRIPT LANGUAGE" "EXIT STATUS"; do
   grep -q "^\.SH \"*$section" "$tmp/quadcalc.1" || fail "the man page has no $section section"
 done
@@ -88,10 +93,31 @@ else
   [ "$packed" = "$sorted_expected" ] ||
     fail "the package's files differ from the list:$(diff <(echo "$sorted_expected") <(echo "$packed") | sed 's/^/\n  /')"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libraqm0 libfontconfig1 fonts-wine fonts-dejavu-core; do
+  for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libraqm0 libfontconfig1 libmpfr6 fonts-wine \
+    fonts-dejavu-core hicolor-icon-theme; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
+  dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' ||
+    fail "the Maintainer is no name with an address: $(dpkg-deb -f "$deb" Maintainer)"
+  # lintian, where it is installed, finds no error in it.
+  if command -v lintian >/dev/null; then
+    lintian "$deb" >"$tmp/lintian.log" 2>&1 || true
+    grep -q '^E: ' "$tmp/lintian.log" && fail "lintian: $(grep '^E: ' "$tmp/lintian.log")"
+  fi
 fi
+
+# Without dpkg-shlibdeps cpack makes no package at all, rather than one whose Depends lacks the
+# libraries: where it finds no programs but itself (a PATH of cpack alone, and not the system's
+# folders) it stops and says why.
+mkdir "$tmp/cpack-only"
+ln -s "$(command -v cpack)" "$tmp/cpack-only/cpack"
+if PATH="$tmp/cpack-only" cpack -G DEB -D CMAKE_FIND_USE_CMAKE_SYSTEM_PATH=FALSE \
+  --config "$build/CPackConfig.cmake" -B "$tmp/deb-without" >"$tmp/cpack-without.log" 2>&1; then
+  fail "cpack made a package without dpkg-shlibdeps"
+fi
+grep -q "dpkg-shlibdeps is missing" "$tmp/cpack-without.log" ||
+  fail "cpack without dpkg-shlibdeps did not say why: $(tail -5 "$tmp/cpack-without.log")"
+[ -z "$(find "$tmp/deb-without" -name '*.deb' 2>/dev/null)" ] || fail "a .deb was left without dpkg-shlibdeps"
 
 kit_prefix="$tmp/kit"
 cmake --install "$build" --prefix "$kit_prefix" --component dev >"$tmp/kit.log" 2>&1 || {
