@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator_fixture.h"
+#include "platform/forms/input/mouse_router.h"
 
 namespace app_test {
 namespace {
@@ -86,7 +87,7 @@ TEST_F(Calculator, ResultTooltipsGiveTheExactFormsAlsoOnDisabledBoxes) {
   const gdi::PixelSurface before = Form().Frame();
   const std::vector<std::uint32_t> resting(before.pixels,
                                            before.pixels + before.stride * before.height);
-  Screen().Advance(forms::Form::kToolTipDelayMs + 50);
+  Screen().Advance(forms::MouseRouter::kToolTipDelayMs + 50);
   Screen().Process();
   const gdi::PixelSurface after = Form().Frame();
   EXPECT_NE(std::vector<std::uint32_t>(after.pixels, after.pixels + after.stride * after.height),
