@@ -11,6 +11,9 @@ import json, os, struct, sys, tempfile, time, zlib
 bin_dir = sys.argv[1]
 quadcalc, render = f"{bin_dir}/quadcalc", f"{bin_dir}/vemo-render"
 # The sanitizers make every run slower and larger: the time limit widens, the memory one goes.
+# The limit is on the CPU time a run takes, so other work on the machine cannot fail a case; a
+# run that waits instead of working (a blocked open, a hang) is caught by ten times the limit on
+# the clock.
 sanitized = b"__asan_init" in open(quadcalc, "rb").read()
 seconds_limit = 30 if sanitized else 2
 megabytes_limit = None if sanitized else 300
@@ -291,18 +294,21 @@ def run(command, stdin):
     elapsed = time.perf_counter() - start
     output = open(out_path, "rb").read() + open(err_path, "rb").read()
     code = os.waitstatus_to_exitcode(status)
-    return code, output.decode("utf-8", "replace"), elapsed, usage.ru_maxrss / 1024
+    cpu = usage.ru_utime + usage.ru_stime
+    return code, output.decode("utf-8", "replace"), elapsed, cpu, usage.ru_maxrss / 1024
 
 failures = 0
 rows = []
 for what, command, stdin, want_code, want_text in cases:
-    code, output, elapsed, megabytes = run(command, stdin)
+    code, output, elapsed, cpu, megabytes = run(command, stdin)
     problems = []
     if code != want_code:
         problems.append(f"exit {code}, not {want_code}")
     if want_text not in output:
         problems.append(f"output lacks {want_text[:80]!r}")
-    if elapsed > seconds_limit:
+    if cpu > seconds_limit:
+        problems.append(f"took {cpu:.1f} s of CPU")
+    if elapsed > 10 * seconds_limit:
         problems.append(f"took {elapsed:.1f} s")
     if megabytes_limit and megabytes > megabytes_limit:
         problems.append(f"took {megabytes:.0f} MB")
