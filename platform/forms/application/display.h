@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,23 +58,6 @@ struct FrameInfo {
 // Copies an image handed to a backend (valid during the call only) into `to`, rows packed.
 void CopyPixels(const gdi::PixelSurface& from, std::vector<std::uint32_t>& to);
 
-// Work besides the window system's that a display's waits wait for too (the accessibility
-// bus): its descriptors join the one poll() of every wait, the form's loop's and a message box's.
-class WaitSource {
- public:
-  struct Descriptor {
-    int fd = -1;
-    short events = 0;   // poll() events asked for
-    short revents = 0;  // what poll() reported
-  };
-  virtual ~WaitSource() = default;
-  // Before a wait: appends the descriptors to watch; lowers `timeoutMs` (-1: no limit) to when
-  // the source needs to run again.
-  virtual void Prepare(std::vector<Descriptor>& fds, int& timeoutMs) = 0;
-  // After the wait, with what poll() reported: runs what is ready.
-  virtual void Dispatch(std::span<const Descriptor> fds) = 0;
-};
-
 class Display {
  public:
   virtual ~Display() = default;
@@ -113,8 +95,6 @@ class Display {
   virtual void MessageBox(std::string_view caption, std::string_view text) = 0;
   // Closes the open message box as its OK button would (a screen reader pressed it).
   virtual void AnswerMessageBox() {}
-  // A source the waits watch besides the window system (null: none). Not owned.
-  virtual void SetWaitSource(WaitSource* source) { (void)source; }
 
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view text) = 0;
