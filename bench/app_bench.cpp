@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cli/headless_solve.h"
 #include "app/decimal/binary_float.h"
 #include "app/decimal/correct_rounding.h"
 #include "app/decimal/exact_decimal.h"
@@ -16,6 +15,7 @@
 #include "app/form1.h"
 #include "app/quadratic.h"
 #include "platform/display/headless/headless_display.h"
+#include "platform/display/headless/person.h"
 #include "platform/forms/input/keys.h"
 #include "platform/forms/text_box/text_box.h"
 
@@ -37,12 +37,10 @@ void StartupToFirstFrame(benchmark::State& state) {
 BENCHMARK(StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // Clicks into the box, selects all it holds and types `text` over it.
-void Retype(app::Form1& form, display::headless::HeadlessDisplay& screen, const char* name,
-            const std::string& text) {
-  app::ClickControl(form, screen, form.Get<forms::Control>(name));
-  screen.TapKey(forms::kKeyA, forms::kCtrlMask);
-  screen.TypeText(text);
-  screen.Process();
+void Retype(display::headless::Person& person, const forms::Control& box, const std::string& text) {
+  person.Click(box);
+  person.Key(forms::kKeyA, forms::kCtrlMask);
+  person.TypeText(text);
 }
 
 void SolveClick(benchmark::State& state) {
@@ -51,13 +49,14 @@ void SolveClick(benchmark::State& state) {
   app::Form1 form;
   form.Show();
   screen.Process();
-  Retype(form, screen, "Text2", "1");
-  Retype(form, screen, "Text1", "-3");
-  Retype(form, screen, "Text3", "2");
+  display::headless::Person person(form, screen);
+  Retype(person, form.Get<forms::Control>("Text2"), "1");
+  Retype(person, form.Get<forms::Control>("Text1"), "-3");
+  Retype(person, form.Get<forms::Control>("Text3"), "2");
   const forms::Control& solve = form.Get<forms::Control>("VemoXPButton1");
   const auto& x2 = form.Get<forms::TextBox>("Text5");
   for (auto _ : state) {
-    app::ClickControl(form, screen, solve);
+    person.Click(solve);
     benchmark::DoNotOptimize(x2.Text().data());
   }
   if (x2.Text() != "2") {
@@ -162,12 +161,14 @@ void SolveHugeDigits(benchmark::State& state) {
   form.Show();
   screen.Process();
   const std::string a = "1." + std::string(99998, '0') + "1";
-  Retype(form, screen, "Text1", "-3");
-  Retype(form, screen, "Text3", "2");
+  display::headless::Person person(form, screen);
+  Retype(person, form.Get<forms::Control>("Text1"), "-3");
+  Retype(person, form.Get<forms::Control>("Text3"), "2");
   const forms::Control& solve = form.Get<forms::Control>("VemoXPButton1");
+  const forms::Control& boxA = form.Get<forms::Control>("Text2");
   for (auto _ : state) {
-    Retype(form, screen, "Text2", a);
-    app::ClickControl(form, screen, solve);
+    Retype(person, boxA, a);
+    person.Click(solve);
   }
   if (form.Get<forms::TextBox>("Text4").Text() != "1" ||
       form.Get<forms::TextBox>("Text5").Text() != "2") {

@@ -17,16 +17,13 @@ constexpr int kLeft = 10, kTop = 10;
 struct HostedButton {
   explicit HostedButton(std::int32_t type, int scale = 1) : session(4800, 3600, scale) {
     forms::UserControlSite& site =
-        session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), kLeft * 15.0f,
-                     kTop * 15.0f, 97 * 15.0f, 25 * 15.0f);
+        session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(),
+                     {kLeft, kTop, kLeft + 97, kTop + 25});
     button = &static_cast<vemo::VemoXPButton&>(site.Object());
     session.Show();
     button->SetButtonType(type);
   }
-  void Hover() {
-    session.MoveTo(kLeft + 20, kTop + 10);
-    session.Screen().Process();
-  }
+  void Hover() { session.Person().MoveTo(kLeft + 20, kTop + 10); }
   display::headless::Session session;
   vemo::VemoXPButton* button = nullptr;
 };

@@ -101,14 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.Take<std::uint8_t>() % 11) {
           case 0: {
             const int x = in.Take<std::int8_t>() + 40, y = in.Take<std::int8_t>() + 20;
-            session.MoveTo(x, y);
+            session.Person().MoveTo(x, y);
             break;
           }
           case 1:
-            session.Press(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
+            session.Person().Press(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
             break;
           case 2:
-            session.Release(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
+            session.Person().Release(static_cast<std::int16_t>(1 << (in.Take<std::uint8_t>() % 3)));
             break;
           case 3: {
             const std::int16_t key = kKeys[in.Take<std::uint8_t>() % std::size(kKeys)];
@@ -138,9 +138,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                           : static_cast<forms::Control*>(&box));
             break;
           case 9: {
-            const gdi::POINT c = session.CentreOf(site);
-            session.ClickAt(c.x, c.y);
-            session.ClickAt(c.x, c.y);
+            const gdi::POINT c = display::headless::Person::CentreOf(site);
+            session.Person().ClickAt(c.x, c.y);
+            session.Person().ClickAt(c.x, c.y);
             break;
           }
           default:

@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), 150, 150, 1455, 375,
                    &bag);
       session.Show();
-      session.MoveTo(30, 20);
+      session.Person().MoveTo(30, 20);
       session.Screen().Advance(10);
     } catch (const forms::RuntimeError&) {
       // Refused: the stored set did not load.

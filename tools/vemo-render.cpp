@@ -18,11 +18,11 @@
 #include "button/props/value_codec.h"
 #include "button/vemo_xp_button.h"
 #include "command_line/command_line.h"
-#include "platform/display/headless/host.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/image_list.h"
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
+#include "tools/common/button_stage.h"
 
 namespace {
 
@@ -186,9 +186,8 @@ int Render(const Options& o) {
     }
   }
   constexpr int kMargin = 10;
-  display::headless::Session session(static_cast<float>(width + 2 * kMargin) * 15.0f,
-                                     static_cast<float>(height + 2 * kMargin) * 15.0f, o.scale);
-  forms::Form& form = session.Form();
+  tools::ButtonStage stage({width, height}, kMargin, o.scale);
+  forms::Form& form = stage.Form();
   form.SetUserMode(!o.design);
   if (o.parentColor) form.SetBackColor(ParseColor(*o.parentColor));
   if (!o.parentPicture.empty()) form.SetPicture(forms::LoadPicture(o.parentPicture));
@@ -202,38 +201,18 @@ int Render(const Options& o) {
     const VemoXPButton fresh;
     for (const std::string& set : o.sets) Store(stored, fresh, set);
   }
-  forms::UserControlSite& site =
-      session.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), kMargin * 15.0f,
-                   kMargin * 15.0f, static_cast<float>(width) * 15.0f,
-                   static_cast<float>(height) * 15.0f, o.loaded ? &stored : nullptr);
-  auto& button = static_cast<VemoXPButton&>(site.Object());
-  if (o.isDefault) form.SetDefaultControl(&site);
-  session.Show();
-  if (o.focus) {
-    site.SetFocus();
-  } else {
-    form.SetFocusTo(nullptr);
-  }
-  session.Screen().Process();
-
+  VemoXPButton& button = stage.Show(o.loaded ? &stored : nullptr, o.focus, o.isDefault);
   if (!o.loaded) {
     for (const std::string& set : o.sets) Apply(button, set);
     button.Refresh();
   }
-
-  const gdi::POINT centre = session.CentreOf(site);
-  if (o.state == "hover" || o.state == "pressed") {
-    session.MoveTo(centre.x, centre.y);
-    session.Screen().Process();
-  }
-  if (o.state == "pressed") {
-    session.Press(1);
-    session.Screen().Process();
-  }
-  if (o.state == "disabled") button.SetEnabled(false);
+  stage.Reach(o.state == "hover"      ? tools::ButtonInput::Hover
+              : o.state == "pressed"  ? tools::ButtonInput::Pressed
+              : o.state == "disabled" ? tools::ButtonInput::Disabled
+                                      : tools::ButtonInput::Normal);
 
   if (o.dump) Dump(button.State());
-  forms::SavePng(button.SurfaceImage(), o.out, site.Region());
+  forms::SavePng(button.SurfaceImage(), o.out, stage.Site().Region());
   return 0;
 }
 

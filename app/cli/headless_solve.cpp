@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/display/headless/person.h"
 #include "platform/display/headless/script.h"
 
 namespace app {
@@ -33,24 +34,20 @@ void RequireClickable(const Form1& form, const forms::Control& control) {
 bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out) {
   const std::size_t firstMessage = screen.MessagesShown();
-  const std::pair<const char*, std::string_view> inputs[] = {
-      {"Text2", a}, {"Text1", b}, {"Text3", c}};
   for (const char* name : {"Text2", "Text1", "Text3", "VemoXPButton1"}) {
     RequireClickable(form, form.Get<forms::Control>(name));
   }
-  for (const auto& [name, value] : inputs) {
-    if (value.empty()) {
-      continue;
+  display::headless::Person person(form, screen);
+  for (const auto& [name, value] :
+       {std::pair{"Text2", a}, std::pair{"Text1", b}, std::pair{"Text3", c}}) {
+    if (!value.empty() && !person.Type(form.Get<forms::Control>(name), value)) {
+      throw std::runtime_error(fmt::format("cannot solve: {} did not take the focus", name));
     }
-    ClickControl(form, screen, form.Get<forms::Control>(name));
-    screen.TapKey(forms::kKeyEnd);
-    screen.TypeText(value);
-    screen.Process();
   }
   // The command writes delta only once the input passed every check.
   const auto& delta = form.Get<forms::TextBox>("Text8");
   const std::string deltaBefore = delta.Text();
-  ClickControl(form, screen, form.Get<forms::Control>("VemoXPButton1"));
+  person.Click(form.Get<forms::Control>("VemoXPButton1"));
   display::headless::DumpForm(form, screen, firstMessage,
                               {"Text8", "Text7", "Text4", "Text5", "Text6"}, out);
   return delta.Text() != deltaBefore;

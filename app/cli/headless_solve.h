@@ -7,7 +7,6 @@
 
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
-#include "platform/forms/input/keys.h"
 
 namespace app {
 
@@ -16,20 +15,8 @@ namespace app {
 // "MsgBox\ttext"..., Text8, Text7, Text4, Text5, Text6 as "NAME\ttext", then "Focus\tNAME".
 // Returns whether the command answered (delta written: roots, or no real root) rather than
 // refusing the input. Raises, saying why, when a box or the button cannot be clicked (hidden,
-// disabled, or off a form too small for it).
+// disabled, or off a form too small for it) or a box clicked does not take the focus.
 bool SolveAsTyped(Form1& form, display::headless::HeadlessDisplay& screen, std::string_view a,
                   std::string_view b, std::string_view c, std::ostream& out);
-
-// Presses and releases the left button at the centre of `control` (inline: the benchmarks click
-// the same way without the program's own sources).
-inline void ClickControl(const forms::Form& form, display::headless::HeadlessDisplay& screen,
-                         const forms::Control& control) {
-  const gdi::RECT r = control.PixelRect();
-  const gdi::POINT origin = form.ScreenPosition();
-  screen.MoveMouse(origin.x + (r.left + r.right) / 2, origin.y + (r.top + r.bottom) / 2);
-  screen.PressButton(forms::kLeftButton);
-  screen.ReleaseButton(forms::kLeftButton);
-  screen.Process();
-}
 
 }  // namespace app

@@ -10,6 +10,7 @@
 
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
+#include "platform/display/headless/person.h"
 #include "platform/forms/input/keys.h"
 #include "platform/forms/text_box/text_box.h"
 
@@ -21,6 +22,7 @@ class Calculator : public testing::Test {
   void SetUp() override {
     screen_.Attach();
     form_ = std::make_unique<app::Form1>();
+    person_ = std::make_unique<display::headless::Person>(*form_, screen_);
     form_->Show();
     screen_.Process();
   }
@@ -30,44 +32,23 @@ class Calculator : public testing::Test {
 
   // The centre of a control in screen pixels.
   gdi::POINT CentreOf(std::string_view name) {
-    const gdi::RECT r = form_->Get<forms::Control>(name).PixelRect();
-    return ScreenPoint({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    return ScreenPoint(display::headless::Person::CentreOf(form_->Get<forms::Control>(name)));
   }
   gdi::POINT ScreenPoint(gdi::POINT client) {
     const gdi::POINT origin = form_->ScreenPosition();
     return {origin.x + client.x, origin.y + client.y};
   }
-  void MoveTo(gdi::POINT screen) {
-    screen_.MoveMouse(screen.x, screen.y);
-    screen_.Process();
-  }
-  void Press(std::int16_t button = forms::kLeftButton) {
-    screen_.PressButton(button);
-    screen_.Process();
-  }
-  void Release(std::int16_t button = forms::kLeftButton) {
-    screen_.ReleaseButton(button);
-    screen_.Process();
-  }
-  void Click(std::string_view name) {
-    MoveTo(CentreOf(name));
-    Press();
-    Release();
-  }
+  // At a point of the screen: a drag moves the window under the pointer.
+  void MoveTo(gdi::POINT screen) { person_->MoveOnScreen(screen); }
+  void Press(std::int16_t button = forms::kLeftButton) { person_->Press(button); }
+  void Release(std::int16_t button = forms::kLeftButton) { person_->Release(button); }
+  void Click(std::string_view name) { person_->Click(form_->Get<forms::Control>(name)); }
   // Clicks into the box, goes to the end of its text and types.
   void Type(std::string_view name, std::string_view text) {
-    Click(name);
-    screen_.TapKey(forms::kKeyEnd);
-    screen_.TypeText(text);
-    screen_.Process();
+    person_->Type(form_->Get<forms::Control>(name), text);
   }
   // Clicks into the box, selects everything and deletes it.
-  void Clear(std::string_view name) {
-    Click(name);
-    screen_.TapKey(forms::kKeyA, forms::kCtrlMask);
-    screen_.TapKey(forms::kKeyDelete);
-    screen_.Process();
-  }
+  void Clear(std::string_view name) { person_->Clear(form_->Get<forms::Control>(name)); }
   // A, B and C as a person types them, box by box.
   void TypeCoefficients(std::string_view a, std::string_view b, std::string_view c) {
     Type("Text2", a);
@@ -78,10 +59,9 @@ class Calculator : public testing::Test {
     Clear(name);
     Type(name, text);
   }
-  void Key(std::int16_t key, std::int16_t shift = 0) {
-    screen_.TapKey(key, shift);
-    screen_.Process();
-  }
+  void Key(std::int16_t key, std::int16_t shift = 0) { person_->Key(key, shift); }
+  // Typed where the focus is.
+  void TypeText(std::string_view text) { person_->TypeText(text); }
 
   std::string Text(std::string_view name) { return form_->Get<forms::TextBox>(name).Text(); }
   std::string Focus() {
@@ -98,6 +78,7 @@ class Calculator : public testing::Test {
   // Destroyed after the form.
   display::headless::HeadlessDisplay screen_;
   std::unique_ptr<app::Form1> form_;
+  std::unique_ptr<display::headless::Person> person_;
 };
 
 }  // namespace app_test

@@ -13,6 +13,7 @@
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/hosting/user_control_site.h"
+#include "platform/forms/units/units.h"
 
 namespace app_test {
 namespace {
@@ -63,11 +64,10 @@ TEST_F(Calculator, TabTypeTabTypeTabReturnNeverCloses) {
   struct Ended {};
   forms::Application::Get().SetEndHandler([] { throw Ended{}; });
   Click("Text2");
-  Screen().TypeText("1");
+  TypeText("1");
   for (const char* typed : {"-3", "2"}) {
     Key(forms::kKeyTab);
-    Screen().TypeText(typed);
-    Screen().Process();
+    TypeText(typed);
   }
   EXPECT_NO_THROW(Key(forms::kKeyReturn));
   EXPECT_EQ(Form().GetWindowState(), forms::WindowState::Normal);
@@ -185,8 +185,8 @@ TEST_P(Drag, MovesTheWindowOnlyFromTheBackground) {
   Press(d.button);
   if (d.drags) {
     EXPECT_EQ(Form().DragFlag(), 1);
-    EXPECT_EQ(Form().DragOffsetX(), static_cast<float>(d.press.x * 15));
-    EXPECT_EQ(Form().DragOffsetY(), static_cast<float>(d.press.y * 15));
+    EXPECT_EQ(Form().DragOffsetX(), static_cast<float>(forms::PixelsToTwips(d.press.x)));
+    EXPECT_EQ(Form().DragOffsetY(), static_cast<float>(forms::PixelsToTwips(d.press.y)));
   }
   MoveTo({start.x + d.press.x + 25, start.y + d.press.y + 17});
   MoveTo({start.x + d.press.x + 40, start.y + d.press.y + 28});
@@ -194,8 +194,8 @@ TEST_P(Drag, MovesTheWindowOnlyFromTheBackground) {
   EXPECT_EQ(Form().ScreenPosition(), moved);
   // The point that was under the cursor stays under it: top and left in twips follow the cursor.
   if (d.drags) {
-    EXPECT_EQ(Form().Top(), static_cast<float>((start.y + 28) * 15));
-    EXPECT_EQ(Form().Left(), static_cast<float>((start.x + 40) * 15));
+    EXPECT_EQ(Form().Top(), static_cast<float>(forms::PixelsToTwips(start.y + 28)));
+    EXPECT_EQ(Form().Left(), static_cast<float>(forms::PixelsToTwips(start.x + 40)));
   }
   Release(d.button);
   EXPECT_EQ(Form().DragFlag(), 0);
@@ -278,16 +278,14 @@ TEST(Form1Drag, MovesVerticallyFirstThenHorizontally) {
   form.Show();
   screen.Process();
   const gdi::POINT start = form.ScreenPosition();
-  screen.MoveMouse(start.x + 150, start.y + 12);
-  screen.PressButton(forms::kLeftButton);
-  screen.Process();
+  display::headless::Person person(form, screen);
+  person.MoveTo(150, 12);
+  person.Press();
   screen.moves.clear();
-  screen.MoveMouse(start.x + 190, start.y + 40);
-  screen.Process();
+  person.MoveTo(190, 40);
   EXPECT_EQ(screen.moves,
             (std::vector<gdi::POINT>{{start.x, start.y + 28}, {start.x + 40, start.y + 28}}));
-  screen.ReleaseButton(forms::kLeftButton);
-  screen.Process();
+  person.Release();
 }
 
 std::vector<std::uint32_t> FirstFrame(app::Form1& form,

@@ -24,9 +24,8 @@ class ButtonFixture : public ::testing::Test {
 
   // Hosts the button (new instance, W x H pixels at (kLeft, kTop)) and shows the form.
   VemoXPButton& Host(int width = 97, int height = 25, bool show = true) {
-    site_ = &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), kLeft * 15.0f,
-                           kTop * 15.0f, static_cast<float>(width) * 15.0f,
-                           static_cast<float>(height) * 15.0f);
+    site_ = &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(),
+                           {kLeft, kTop, kLeft + width, kTop + height});
     button_ = &static_cast<VemoXPButton&>(site_->Object());
     Record();
     if (show) session_.Show();
@@ -70,20 +69,11 @@ class ButtonFixture : public ::testing::Test {
   }
 
   // Input in the button's own pixels.
-  void MoveTo(int x, int y) {
-    session_.MoveTo(kLeft + x, kTop + y);
-    session_.Screen().Process();
-  }
-  void Press(std::int16_t button = 1) {
-    session_.Press(button);
-    session_.Screen().Process();
-  }
-  void Release(std::int16_t button = 1) {
-    session_.Release(button);
-    session_.Screen().Process();
-  }
-  void KeyDown(std::int16_t key) { PushKey(forms::InputEvent::Type::KeyDown, key); }
-  void KeyUp(std::int16_t key) { PushKey(forms::InputEvent::Type::KeyUp, key); }
+  void MoveTo(int x, int y) { session_.Person().MoveTo(kLeft + x, kTop + y); }
+  void Press(std::int16_t button = 1) { session_.Person().Press(button); }
+  void Release(std::int16_t button = 1) { session_.Person().Release(button); }
+  void KeyDown(std::int16_t key) { session_.Person().KeyDown(key); }
+  void KeyUp(std::int16_t key) { session_.Person().KeyUp(key); }
   void Wait(std::uint32_t ms) { session_.Screen().Advance(ms); }
 
   // Puts a marker pixel on the surface: a paint covers it, a turned-away request leaves it.
@@ -119,15 +109,6 @@ class ButtonFixture : public ::testing::Test {
   VemoXPButton* button_ = nullptr;
   forms::TextBox* other_ = nullptr;
   std::vector<std::string> log_;
-
- private:
-  void PushKey(forms::InputEvent::Type type, std::int16_t key) {
-    forms::InputEvent e;
-    e.type = type;
-    e.key = key;
-    session_.Screen().PushEvent(e);
-    session_.Screen().Process();
-  }
 };
 
 }  // namespace vemo::test

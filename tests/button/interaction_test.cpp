@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/application/application.h"
+#include "platform/forms/units/units.h"
 #include "tests/button/button_fixture.h"
 
 namespace vemo {
@@ -179,8 +180,8 @@ TEST_F(InteractionTest, AWindowMovedOverTheHoveredButtonEndsTheHover) {
   cover.SetStartCentered(false);
   cover.SetClientSize(3000, 3000);
   const gdi::POINT at = session_.Form().ScreenPosition();
-  cover.SetLeft(static_cast<float>(at.x) * 15.0f);
-  cover.SetTop(static_cast<float>(at.y) * 15.0f);
+  cover.SetLeft(static_cast<float>(forms::PixelsToTwips(at.x)));
+  cover.SetTop(static_cast<float>(forms::PixelsToTwips(at.y)));
   cover.Show();
   Wait(3);
   EXPECT_EQ(TakeLog(), (Log{"MOUSEOUT"}));
@@ -218,8 +219,7 @@ TEST_F(InteractionTest, TheAccessKeyClicksAndFlipsAToggle) {
   b.SetCaption("&Go");
   b.SetCheckBoxBehaviour(true);
   TakeLog();
-  session_.Screen().TapKey(forms::kKeyA + ('G' - 'A'), forms::kAltMask);
-  session_.Screen().Process();
+  session_.Person().Key(forms::kKeyA + ('G' - 'A'), forms::kAltMask);
   EXPECT_EQ(TakeLog(), (Log{"Click"}));
   EXPECT_TRUE(b.Value());
   EXPECT_EQ(b.State().lastButton, 1);
@@ -229,8 +229,7 @@ TEST_F(InteractionTest, ACharacterKeyRaisesKeyPressOnly) {
   VemoXPButton& b = Host();
   b.SetCaption("Go");
   TakeLog();
-  session_.Screen().TypeText("x");
-  session_.Screen().Process();
+  session_.Person().TypeText("x");
   EXPECT_EQ(TakeLog(), (Log{"KeyDown 88", "KeyPress 120", "KeyUp 88"}));
   EXPECT_EQ(b.State().lastState, PaintState::Up);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "button/paint/color.h"
+#include "platform/forms/units/units.h"
 #include "tests/button/button_fixture.h"
 #include "tests/button/canvas.h"
 
@@ -37,7 +38,7 @@ TEST_F(LifecycleTest, AControlWithoutHeightPaintsAtItsFirstSizing) {
   b.SetBackColor(0x123456);
   b.Refresh();
   EXPECT_EQ(b.State().lastCaption, "");
-  site_->SetHeight(25 * 15.0f);
+  site_->SetHeight(static_cast<float>(forms::PixelsToTwips(25)));
   EXPECT_EQ(b.State().ctlHeight, 25);
   EXPECT_EQ(b.State().lastCaption, "Go");
 }
@@ -178,8 +179,8 @@ TEST_F(LifecycleTest, ATransparentButtonStoresTheParentPixelsUnderIt) {
       forms::Picture::FromBitmap(gdi::CreateBitmap(200, 100, 1, 32, bits.data())));
   forms::PropertyBag stored;
   stored.WriteInt32("BTYPE", 11);
-  site_ = &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), 20 * 15.0f, 30 * 15.0f,
-                         40 * 15.0f, 12 * 15.0f, &stored);
+  site_ =
+      &session_.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), {20, 30, 60, 42}, &stored);
   session_.Show();
   auto& b = static_cast<VemoXPButton&>(site_->Object());
   const int dcs = gdi::LiveObjectCount(gdi::ObjectKind::DC);

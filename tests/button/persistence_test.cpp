@@ -10,8 +10,8 @@ namespace {
 class PersistenceTest : public test::ButtonFixture {
  protected:
   VemoXPButton& Load(const forms::PropertyBag& bag, const char* name = "VemoXPButton2") {
-    forms::UserControlSite& site = session_.Host(name, std::make_unique<VemoXPButton>(), 0, 1500,
-                                                 97 * 15.0f, 25 * 15.0f, &bag);
+    forms::UserControlSite& site =
+        session_.Host(name, std::make_unique<VemoXPButton>(), {0, 100, 97, 125}, &bag);
     session_.Show();
     return static_cast<VemoXPButton&>(site.Object());
   }

@@ -4,6 +4,7 @@
 #include "platform/forms/error.h"
 #include "platform/forms/hosting/control_registry.h"
 
+#include "platform/forms/units/units.h"
 #include "tests/forms/fixture.h"
 
 namespace formstest {
@@ -23,6 +24,16 @@ TEST_F(FormTest, NewControlGetsInitPropertiesThenResizeThenShow) {
   form().RemoveAllControls();
   EXPECT_THAT(Take(),
               ElementsAre("Btn LostFocus", "Btn Hide", "Btn Show", "Btn Hide", "Btn Terminate"));
+}
+
+TEST_F(FormTest, ASessionHostsAtPixelsWhatItHostsAtTheirTwips) {
+  const forms::UserControlSite& site =
+      session.Host("Px", std::make_unique<LoggingControl>(nullptr), gdi::RECT{10, 20, 107, 45});
+  EXPECT_EQ(site.Left(), 150);
+  EXPECT_EQ(site.Top(), 300);
+  EXPECT_EQ(site.Width(), 1455);
+  EXPECT_EQ(site.Height(), 375);
+  EXPECT_EQ(site.PixelRect(), (gdi::RECT{10, 20, 107, 45}));
 }
 
 TEST_F(FormTest, DisablingTheFocusedControlTakesTheFocusAway) {
@@ -94,7 +105,7 @@ TEST_F(FormTest, AFormIsPresentedOnlyWhenSomethingDrewOnIt) {
     return window->presents - before;
   };
   EXPECT_EQ(presentsAfter([&] { screen().Advance(5000); }), 0) << "the clock alone";
-  EXPECT_EQ(presentsAfter([&] { session.MoveTo(12, 12); }), 0) << "a move over a control";
+  EXPECT_EQ(presentsAfter([&] { session.Person().MoveTo(12, 12); }), 0) << "a move over a control";
   const gdi::COLORREF same = gdi::GetPixel(c.hDC(), 2, 3);
   EXPECT_EQ(presentsAfter([&] { gdi::SetPixelV(c.hDC(), 2, 3, same); }), 1)
       << "a drawing call, though it changes no pixel";
@@ -226,8 +237,8 @@ TEST_F(FormTest, AnotherFormOverThePointWins) {
     forms::Form cover("Cover");
     cover.SetClientSize(300, 300);
     cover.SetStartCentered(false);
-    cover.SetLeft(static_cast<float>(origin.x * 15));
-    cover.SetTop(static_cast<float>(origin.y * 15));
+    cover.SetLeft(static_cast<float>(forms::PixelsToTwips(origin.x)));
+    cover.SetTop(static_cast<float>(forms::PixelsToTwips(origin.y)));
     cover.Show();
     EXPECT_EQ(forms::WindowFromPoint({origin.x + 5, origin.y + 5}), cover.hWnd());
     EXPECT_EQ(forms::WindowFromPoint({origin.x + 50, origin.y + 5}), c.hWnd());

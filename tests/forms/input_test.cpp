@@ -48,10 +48,7 @@ class InputTest : public FormTest {
   std::string Focus() {
     return form().ActiveControl() != nullptr ? form().ActiveControl()->Name() : "";
   }
-  void Key(std::int16_t key, std::int16_t shift = 0) {
-    screen().TapKey(key, shift);
-    screen().Process();
-  }
+  void Key(std::int16_t key, std::int16_t shift = 0) { session.Person().Key(key, shift); }
 
   LoggingControl* one = nullptr;
   LoggingControl* two = nullptr;
@@ -79,6 +76,22 @@ TEST_F(InputTest, TabWalksTheTabIndexOrderSkippingWhatCannotTakeTheFocus) {
   EXPECT_EQ(Focus(), "TextA") << "an invisible control is skipped";
 }
 
+// A person types into a box only once the click gave it the focus: typing meant for a box that
+// refused it would land in the box that kept the focus.
+TEST_F(InputTest, APersonTypesOnlyIntoTheBoxTheClickFocused) {
+  display::headless::Person& person = session.Person();
+  const auto& a = form().Get<forms::TextBox>("TextA");
+  const auto& off = form().Get<forms::TextBox>("TextOff");
+  EXPECT_TRUE(person.Type(a, "1"));
+  EXPECT_TRUE(person.Type(a, "23"));  // at the end of what the box holds
+  EXPECT_FALSE(person.Type(off, "4"));
+  EXPECT_FALSE(person.Clear(off));
+  EXPECT_EQ(a.Text(), "123");
+  EXPECT_EQ(Focus(), "TextA");
+  EXPECT_TRUE(person.Clear(a));
+  EXPECT_EQ(a.Text(), "");
+}
+
 TEST_F(InputTest, SendKeysTabMovesTheFocusAfterTheCurrentHandler) {
   form().FindControl("One")->SetFocus();
   Take();
@@ -93,33 +106,33 @@ TEST_F(InputTest, SendKeysTabMovesTheFocusAfterTheCurrentHandler) {
 }
 
 TEST_F(InputTest, ClickArrivesAfterMouseUpWithTheFocusGivenBeforeMouseDown) {
-  session.ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
   EXPECT_THAT(Take(), ElementsAre("One GotFocus", "One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8",
                                   "One Click"));
-  session.ClickAt(40, 160, forms::kRightButton);
+  session.Person().ClickAt(40, 160, forms::kRightButton);
   EXPECT_THAT(Take(), ElementsAre("One MouseDown 2 0 8 8", "One MouseUp 2 0 8 8", "One Click"));
 }
 
 TEST_F(InputTest, CaptureHoldsFromPressToReleaseAndAReleaseOutsideGivesNoClick) {
   one->logMoves = true;
-  session.MoveTo(40, 160);
-  session.Press();
-  session.MoveTo(5, 5);  // over the form, but the control holds the mouse
-  session.Release();
+  session.Person().MoveTo(40, 160);
+  session.Person().Press();
+  session.Person().MoveTo(5, 5);  // over the form, but the control holds the mouse
+  session.Person().Release();
   EXPECT_THAT(Take(), ElementsAre("One MouseMove 0 0 8 8", "One GotFocus", "One MouseDown 1 0 8 8",
                                   "One MouseMove 1 0 -27 -147", "One MouseUp 1 0 -27 -147"));
   EXPECT_FALSE(forms::GetCapture());
-  session.MoveTo(6, 6);
+  session.Person().MoveTo(6, 6);
   EXPECT_THAT(Take(), IsEmpty()) << "the capture ended with the release";
 }
 
 TEST_F(InputTest, SetCaptureHoldsTheMouseUntilTheNextRelease) {
   two->logMoves = true;
   forms::SetCapture(two->hWnd());
-  session.MoveTo(40, 160);  // over One, but Two holds the mouse
-  session.Press();
-  session.Release();
-  session.MoveTo(41, 160);
+  session.Person().MoveTo(40, 160);  // over One, but Two holds the mouse
+  session.Person().Press();
+  session.Person().Release();
+  session.Person().MoveTo(41, 160);
   EXPECT_THAT(Take(), ElementsAre("Two MouseMove 0 0 -232 156", "Two GotFocus",
                                   "Two MouseDown 1 0 -232 156", "Two MouseUp 1 0 -232 156"));
   EXPECT_FALSE(forms::GetCapture());
@@ -128,9 +141,9 @@ TEST_F(InputTest, SetCaptureHoldsTheMouseUntilTheNextRelease) {
 TEST_F(InputTest, WindowRegionDecidesWhatIsHit) {
   // Only the top-left 5 x 5 pixels of Two belong to it.
   forms::SetWindowRgn(two->hWnd(), gdi::CreateRectRgn(0, 0, 5, 5), 1);
-  session.ClickAt(272 + 10, 4 + 10);
+  session.Person().ClickAt(272 + 10, 4 + 10);
   EXPECT_THAT(Take(), ElementsAre("Form MouseDown 1 4230 210", "Form MouseUp 1", "Form Click"));
-  session.ClickAt(272 + 2, 4 + 2);
+  session.Person().ClickAt(272 + 2, 4 + 2);
   EXPECT_THAT(Take(), ElementsAre("Two GotFocus", "Two MouseDown 1 0 2 2", "Two MouseUp 1 0 2 2",
                                   "Two Click"));
   const gdi::POINT o = form().ScreenPosition();
@@ -138,15 +151,15 @@ TEST_F(InputTest, WindowRegionDecidesWhatIsHit) {
 }
 
 TEST_F(InputTest, DoubleClickReplacesTheSecondPress) {
-  session.ClickAt(40, 160);
-  session.ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
   EXPECT_THAT(Take(), ElementsAre("One GotFocus", "One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8",
                                   "One Click", "One DblClick", "One MouseUp 1 0 8 8"));
-  session.ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
   EXPECT_THAT(Take(), ElementsAre("One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8", "One Click"))
       << "a third press starts over";
   screen().Advance(600);
-  session.ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
   EXPECT_THAT(Take(), ElementsAre("One MouseDown 1 0 8 8", "One MouseUp 1 0 8 8", "One Click"))
       << "too late for a double click";
 }
@@ -157,12 +170,12 @@ TEST_F(InputTest, OnlyPressesOnTheFormsOwnSurfaceReachTheForm) {
     const char* what;
   } presses[] = {{16, 95, "a label"}, {40, 92, "a text box"}, {170, 70, "a disabled text box"}};
   for (const auto& p : presses) {
-    session.ClickAt(p.x, p.y);
+    session.Person().ClickAt(p.x, p.y);
     for (const std::string& line : Take()) {
       EXPECT_EQ(line.rfind("Form", 0), std::string::npos) << p.what << ": " << line;
     }
   }
-  session.ClickAt(200, 190);
+  session.Person().ClickAt(200, 190);
   EXPECT_THAT(Take(), ElementsAre("Form MouseDown 1 3000 2850", "Form MouseUp 1", "Form Click"));
 }
 
@@ -189,7 +202,7 @@ TEST_F(InputTest, TheMoveAreaIsTheFormsOwnSurface) {
 
 TEST_F(InputTest, DisabledControlsGetNoInputAndNoFocus) {
   one->SetSurfaceEnabled(false);
-  session.ClickAt(40, 160);
+  session.Person().ClickAt(40, 160);
   EXPECT_THAT(Take(), IsEmpty());
   EXPECT_EQ(Focus(), "TextB");
 }

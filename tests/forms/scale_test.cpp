@@ -122,7 +122,7 @@ TEST(FormScale, CursorAndWindowQueriesStayLogical) {
     ShapedForm form(scale);
     const gdi::POINT origin = form.session.Form().ScreenPosition();
     // The shape's cut-away corner is the form's; its middle is the control's.
-    form.session.MoveTo(11, 11);
+    form.session.Person().MoveTo(11, 11);
     gdi::POINT cursor;
     ASSERT_TRUE(forms::GetCursorPos(&cursor));
     EXPECT_EQ(cursor, (gdi::POINT{origin.x + 11, origin.y + 11}));

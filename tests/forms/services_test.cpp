@@ -42,7 +42,7 @@ TEST_F(FormTest, APointerWatchingTimerTicksOnlyWhenTheWindowUnderThePointerChang
   LoggingControl& left = AddLogging("Left", 0, 0, 600, 600);
   AddLogging("Right", 900, 0, 600, 600);
   session.Show();
-  session.MoveTo(20, 20);
+  session.Person().MoveTo(20, 20);
   forms::Timer timer;
   std::vector<std::uint64_t> ticks;
   timer.Tick.Connect([&] { ticks.push_back(screen().NowMs()); });
@@ -53,14 +53,14 @@ TEST_F(FormTest, APointerWatchingTimerTicksOnlyWhenTheWindowUnderThePointerChang
   // Days on the virtual clock with the pointer at rest: one tick, and no step per interval.
   screen().Advance(2'000'000'000);
   EXPECT_THAT(ticks, ElementsAre(start + 3));
-  session.MoveTo(70, 20);  // onto Right
+  session.Person().MoveTo(70, 20);  // onto Right
   screen().Advance(10);
   ASSERT_EQ(ticks.size(), 2u);
   EXPECT_EQ((ticks[1] - start) % 3, 0u) << "the tick keeps its interval's rhythm";
-  session.MoveTo(75, 25);  // still Right
+  session.Person().MoveTo(75, 25);  // still Right
   screen().Advance(10);
   EXPECT_EQ(ticks.size(), 2u);
-  session.MoveTo(20, 20);  // back onto Left
+  session.Person().MoveTo(20, 20);  // back onto Left
   screen().Advance(10);
   EXPECT_EQ(ticks.size(), 3u);
   left.Extender().SetVisible(false);  // the windows change under a pointer at rest
@@ -90,7 +90,7 @@ TEST_F(FormTest, MessageBoxIsModalAndTheHandlerGoesOnAfterIt) {
     order.push_back("text while up: " + box.Text());
   });
   session.Show();
-  session.ClickAt(10, 10);
+  session.Person().ClickAt(10, 10);
   screen().SetMessageBoxHook(nullptr);
   EXPECT_THAT(order, ElementsAre("form pressed", "box up: please Enter A number",
                                  "text while up: ", "text changed", "form double-clicked"));
@@ -104,7 +104,7 @@ TEST_F(FormTest, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
   int clicks = 0;
   form().Click.Connect([&] { ++clicks; });
   session.Show();
-  session.ClickAt(5, 5);
+  session.Person().ClickAt(5, 5);
   forms::Timer timer;
   timer.Tick.Connect([] { throw forms::RuntimeError(forms::kErrOverflow); });
   timer.SetInterval(10);
@@ -116,7 +116,7 @@ TEST_F(FormTest, AnErrorEscapingAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_EQ(screen().Messages()[1].text, "Run-time error '6': Overflow");
   EXPECT_EQ(clicks, 0) << "the raise stopped at the handler that failed";
   screen().Advance(1000);
-  session.ClickAt(6, 6);  // the loop still delivers input
+  session.Person().ClickAt(6, 6);  // the loop still delivers input
   EXPECT_EQ(screen().Messages().size(), 3u);
 }
 
@@ -128,14 +128,14 @@ TEST_F(FormTest, TheToolTipShowsAfterTheHoverDelay) {
   const gdi::PixelSurface before = form().Frame();
   const std::vector<std::uint32_t> plain(before.pixels,
                                          before.pixels + before.width * before.height);
-  session.MoveTo(110, 105);
+  session.Person().MoveTo(110, 105);
   screen().Advance(forms::MouseRouter::kToolTipDelayMs - 1);
   gdi::PixelSurface frame = form().Frame();
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), frame.pixels)) << "not yet";
   screen().Advance(1);
   frame = form().Frame();
   EXPECT_FALSE(std::equal(plain.begin(), plain.end(), frame.pixels)) << "the tip is drawn";
-  session.MoveTo(5, 5);
+  session.Person().MoveTo(5, 5);
   frame = form().Frame();
   EXPECT_TRUE(std::equal(plain.begin(), plain.end(), frame.pixels)) << "gone with the cursor";
 }

@@ -26,13 +26,12 @@ class TextBoxTest : public FormTest {
       steps.remove_prefix(std::min(end + 1, steps.size()));
       if (word.empty()) continue;
       if (word[0] == '\'') {
-        screen().TypeText(word.substr(1));
+        session.Person().TypeText(word.substr(1));
       } else {
         std::int16_t key = 0, shift = 0;
         ASSERT_TRUE(display::headless::ParseKeyName(word, &key, &shift)) << word;
-        screen().TapKey(key, shift);
+        session.Person().Key(key, shift);
       }
-      screen().Process();
     }
   }
 
@@ -119,17 +118,17 @@ TEST_F(TextBoxTest, ChangeIsRaisedForEveryEdit) {
 
 TEST_F(TextBoxTest, MousePlacesTheCaretAndDragSelects) {
   box->SetText("12345");
-  session.ClickAt(190, 97);  // right of the text: the caret goes to the end
+  session.Person().ClickAt(190, 97);  // right of the text: the caret goes to the end
   Steps("'6");
   EXPECT_EQ(box->Text(), "123456");
-  session.ClickAt(33, 97);  // at the very start
+  session.Person().ClickAt(33, 97);  // at the very start
   Steps("'0");
   EXPECT_EQ(box->Text(), "0123456");
   screen().Advance(1000);
-  session.MoveTo(33, 97);
-  session.Press();
-  session.MoveTo(300, 97);  // beyond the box: the capture keeps the drag going
-  session.Release();
+  session.Person().MoveTo(33, 97);
+  session.Person().Press();
+  session.Person().MoveTo(300, 97);  // beyond the box: the capture keeps the drag going
+  session.Person().Release();
   EXPECT_EQ(box->SelText(), "0123456");
   Steps("'z");
   EXPECT_EQ(box->Text(), "z");
@@ -139,7 +138,7 @@ TEST_F(TextBoxTest, DisabledBoxTakesNoFocusAndNoEditing) {
   box->SetText("X1");
   box->SetEnabled(false);
   other->SetFocus();
-  session.ClickAt(60, 97);
+  session.Person().ClickAt(60, 97);
   Steps("'9 Backspace");
   EXPECT_EQ(box->Text(), "X1");
   EXPECT_EQ(form().ActiveControl(), other);
@@ -231,24 +230,24 @@ TEST_F(TextBoxTest, WordMovesGoTheVisualWayInARightToLeftBox) {
 
 TEST_F(TextBoxTest, DoubleClickSelectsAWordAndTripleClickAllAsThePrimarySelection) {
   box->SetText("12 34");
-  session.ClickAt(180, 97);  // right of the text: the caret at the end, in the word "34"
-  session.ClickAt(180, 97);
+  session.Person().ClickAt(180, 97);  // right of the text: the caret at the end, in the word "34"
+  session.Person().ClickAt(180, 97);
   EXPECT_EQ(box->SelText(), "34");
   EXPECT_EQ(screen().PrimarySelectionText(), "34");
-  session.ClickAt(180, 97);
+  session.Person().ClickAt(180, 97);
   EXPECT_EQ(box->SelText(), "12 34");
   EXPECT_EQ(screen().PrimarySelectionText(), "12 34");
   screen().Advance(1000);
-  session.ClickAt(180, 97);  // later: one click again, which places the caret
+  session.Person().ClickAt(180, 97);  // later: one click again, which places the caret
   EXPECT_EQ(box->SelText(), "");
   // Selecting with the keyboard offers it too; a middle click pastes it where it is clicked.
   Steps("Home Shift+Right Shift+Right");
   EXPECT_EQ(screen().PrimarySelectionText(), "12");
   other->SetText("ab");
   const gdi::RECT r = other->PixelRect();
-  session.MoveTo(r.right - 5, (r.top + r.bottom) / 2);
-  session.Press(forms::kMiddleButton);
-  session.Release(forms::kMiddleButton);
+  session.Person().MoveTo(r.right - 5, (r.top + r.bottom) / 2);
+  session.Person().Press(forms::kMiddleButton);
+  session.Person().Release(forms::kMiddleButton);
   EXPECT_EQ(other->Text(), "ab12");
   EXPECT_EQ(form().ActiveControl(), other);
   EXPECT_EQ(screen().ClipboardText(), "") << "the clipboard is not the primary selection";
@@ -258,9 +257,9 @@ TEST_F(TextBoxTest, ContextMenuActsOnTheBoxByMouseAndKeyboard) {
   box->SetFocus();
   Steps("'abc Shift+Left");  // "c" selected
   const auto open = [&] {
-    session.MoveTo(100, 97);
-    session.Press(forms::kRightButton);
-    session.Release(forms::kRightButton);
+    session.Person().MoveTo(100, 97);
+    session.Person().Press(forms::kRightButton);
+    session.Person().Release(forms::kRightButton);
   };
   open();
   ASSERT_NE(form().OpenMenu(), nullptr);
@@ -287,13 +286,13 @@ TEST_F(TextBoxTest, ContextMenuActsOnTheBoxByMouseAndKeyboard) {
   // A click on an item: Undo (the first item) brings the cut "c" back.
   open();
   const gdi::RECT m = form().OpenMenu()->Bounds();
-  session.MoveTo((m.left + m.right) / 2, m.top + 10);  // client pixels
-  session.Press();
-  session.Release();
+  session.Person().MoveTo((m.left + m.right) / 2, m.top + 10);  // client pixels
+  session.Person().Press();
+  session.Person().Release();
   EXPECT_EQ(box->Text(), "abc");
   // A press outside closes it and does nothing else.
   open();
-  session.ClickAt(300, 10);
+  session.Person().ClickAt(300, 10);
   EXPECT_EQ(form().OpenMenu(), nullptr);
   EXPECT_EQ(box->Text(), "abc");
 }

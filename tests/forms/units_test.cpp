@@ -28,10 +28,10 @@ TEST(UnitsTest, TwipsToPixelsRoundsHalvesUpAndStopsAtTheEnds) {
       {-22.5, -1},
       {190, 13},
       {-190, -13},
-      {2147483647.0 * 15, kMax},
-      {2147483647.5 * 15, kMax},  // rounds to 2^31: one past the end
-      {-2147483648.0 * 15, kMin},
-      {-2147483648.5 * 15, kMin},
+      {2147483647.0 * forms::kTwipsPerPixel, kMax},
+      {2147483647.5 * forms::kTwipsPerPixel, kMax},  // rounds to 2^31: one past the end
+      {-2147483648.0 * forms::kTwipsPerPixel, kMin},
+      {-2147483648.5 * forms::kTwipsPerPixel, kMin},
       {1e300, kMax},
       {-1e300, kMin},
       {std::numeric_limits<double>::infinity(), kMax},

@@ -1,5 +1,5 @@
-// One look of the gallery sheet: a button of one type and colour scheme, alone on a headless
-// form at a device scale, brought to the look through real input as a person would.
+// One look of the gallery sheet: a button of one type and colour scheme, staged alone on a
+// headless form at a device scale and brought to the look through real input.
 #pragma once
 
 #include <fmt/format.h>
@@ -11,8 +11,8 @@
 #include "button/button_type.h"
 #include "button/props/property_table.h"
 #include "button/vemo_xp_button.h"
-#include "platform/display/headless/host.h"
 #include "platform/forms/controls/font.h"
+#include "tools/common/button_stage.h"
 
 namespace tools::gallery {
 
@@ -34,42 +34,25 @@ struct Setting {
 class Look {
  public:
   Look(int type, int scheme, int look, int scale, const Setting& setting = {})
-      : session_((kCellW + 2 * kMargin) * 15.0f, (kCellH + 2 * kMargin) * 15.0f, scale) {
-    session_.Form().SetBackColor(setting.parentColor);
-    if (setting.parentPicture) session_.Form().SetPicture(setting.parentPicture);
+      : stage_({kCellW, kCellH}, kMargin, scale) {
+    stage_.Form().SetBackColor(setting.parentColor);
+    if (setting.parentPicture) stage_.Form().SetPicture(setting.parentPicture);
     const Properties properties{type, scheme, gdi::RGB(200, 220, 255), gdi::RGB(255, 230, 200),
                                 fmt::format("Type {}", type)};
     forms::PropertyBag stored;
     if (setting.loaded) properties.Store(stored);
-    site_ = &session_.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(), kMargin * 15.0f,
-                           kMargin * 15.0f, kCellW * 15.0f, kCellH * 15.0f,
-                           setting.loaded ? &stored : nullptr);
-    auto& button = Button();
-    session_.Show();
-    if (look == 3) {
-      site_->SetFocus();
-    } else {
-      session_.Form().SetFocusTo(nullptr);
-    }
+    vemo::VemoXPButton& button =
+        stage_.Show(setting.loaded ? &stored : nullptr, look == 3, /*isDefault=*/false);
     if (!setting.loaded) {
       properties.Write(button);
       button.Refresh();
     }
-    const gdi::POINT centre = session_.CentreOf(*site_);
-    if (look == 1 || look == 2) {
-      session_.MoveTo(centre.x, centre.y);
-      session_.Screen().Process();
-    }
-    if (look == 2) {
-      session_.Press(1);
-      session_.Screen().Process();
-    }
-    if (look == 4) button.SetEnabled(false);
+    stage_.Reach(kInputs[look]);
   }
 
-  vemo::VemoXPButton& Button() const { return static_cast<vemo::VemoXPButton&>(site_->Object()); }
+  vemo::VemoXPButton& Button() const { return stage_.Button(); }
   // The button's window shape (null: its whole rectangle).
-  gdi::HRGN Shape() const { return site_->Region(); }
+  gdi::HRGN Shape() const { return stage_.Site().Region(); }
 
  private:
   static constexpr int kMargin = 4;
@@ -104,8 +87,12 @@ class Look {
     }
   };
 
-  display::headless::Session session_;
-  forms::UserControlSite* site_ = nullptr;
+  // What input each look takes: the focused look is the normal one with the focus.
+  static constexpr std::array<ButtonInput, kLooks.size()> kInputs = {
+      ButtonInput::Normal, ButtonInput::Hover, ButtonInput::Pressed, ButtonInput::Normal,
+      ButtonInput::Disabled};
+
+  ButtonStage stage_;
 };
 
 }  // namespace tools::gallery

@@ -1,17 +1,30 @@
 #include "platform/display/headless/host.h"
 
+#include "platform/forms/units/units.h"
+
 namespace display::headless {
 
+namespace {
+
+float Twips(std::int32_t pixels) {
+  return static_cast<float>(forms::PixelsToTwips(pixels));
+}
+
+// The form is made with the screen already the runtime's display.
+std::unique_ptr<forms::Form> FormOn(HeadlessDisplay& screen) {
+  screen.Attach();
+  return std::make_unique<forms::Form>("Form1");
+}
+
+}  // namespace
+
 Session::Session(float clientWidthTwips, float clientHeightTwips, int scale)
-    : screen_(gdi::SIZE{1024, 768}, scale) {
-  screen_.Attach();
-  form_ = std::make_unique<forms::Form>("Form1");
+    : screen_(gdi::SIZE{1024, 768}, scale), form_(FormOn(screen_)), person_(*form_, screen_) {
   form_->SetClientSize(clientWidthTwips, clientHeightTwips);
 }
 
-Session::~Session() {
-  form_.reset();
-}
+Session::Session(gdi::SIZE clientPixels, int scale)
+    : Session(Twips(clientPixels.cx), Twips(clientPixels.cy), scale) {}
 
 forms::UserControlSite& Session::Host(std::string name, std::unique_ptr<forms::UserControl> control,
                                       float left, float top, float width, float height,
@@ -22,31 +35,10 @@ forms::UserControlSite& Session::Host(std::string name, std::unique_ptr<forms::U
   return site;
 }
 
-void Session::MoveTo(int x, int y) {
-  const gdi::POINT o = form_->ScreenPosition();
-  screen_.MoveMouse(o.x + x, o.y + y);
-  screen_.Process();
-}
-
-void Session::Press(std::int16_t button) {
-  screen_.PressButton(button);
-  screen_.Process();
-}
-
-void Session::Release(std::int16_t button) {
-  screen_.ReleaseButton(button);
-  screen_.Process();
-}
-
-void Session::ClickAt(int x, int y, std::int16_t button) {
-  MoveTo(x, y);
-  Press(button);
-  Release(button);
-}
-
-gdi::POINT Session::CentreOf(const forms::Control& control) const {
-  const gdi::RECT r = control.PixelRect();
-  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+forms::UserControlSite& Session::Host(std::string name, std::unique_ptr<forms::UserControl> control,
+                                      gdi::RECT pixels, const forms::PropertyBag* stored) {
+  return Host(std::move(name), std::move(control), Twips(pixels.left), Twips(pixels.top),
+              Twips(pixels.right - pixels.left), Twips(pixels.bottom - pixels.top), stored);
 }
 
 }  // namespace display::headless

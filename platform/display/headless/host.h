@@ -5,19 +5,21 @@
 #include <string>
 
 #include "platform/display/headless/headless_display.h"
+#include "platform/display/headless/person.h"
 #include "platform/forms/form.h"
 
 namespace display::headless {
 
-// A headless screen at a device scale with one form on it. The form is shown by Show(); input
-// goes through `screen`, in client pixels with the helpers below.
+// A headless screen at a device scale with one form on it and a person to drive it. The form is
+// shown by Show(). Sizes and places are in twips, as the runtime keeps them, or in pixels.
 class Session {
  public:
   explicit Session(float clientWidthTwips = 4800, float clientHeightTwips = 3600, int scale = 1);
-  ~Session();
+  explicit Session(gdi::SIZE clientPixels, int scale = 1);
 
   HeadlessDisplay& Screen() { return screen_; }
   forms::Form& Form() { return *form_; }
+  headless::Person& Person() { return person_; }
   void Show() {
     form_->Show();
     screen_.Process();
@@ -27,18 +29,14 @@ class Session {
   forms::UserControlSite& Host(std::string name, std::unique_ptr<forms::UserControl> control,
                                float left, float top, float width, float height,
                                const forms::PropertyBag* stored = nullptr);
-
-  // Input at client pixels of the form (queued and then delivered).
-  void MoveTo(int x, int y);
-  void Press(std::int16_t button = 1);
-  void Release(std::int16_t button = 1);
-  void ClickAt(int x, int y, std::int16_t button = 1);
-  // The centre of a control in client pixels.
-  gdi::POINT CentreOf(const forms::Control& control) const;
+  // The same at a rectangle of client pixels.
+  forms::UserControlSite& Host(std::string name, std::unique_ptr<forms::UserControl> control,
+                               gdi::RECT pixels, const forms::PropertyBag* stored = nullptr);
 
  private:
-  HeadlessDisplay screen_;
+  HeadlessDisplay screen_;  // declared first: it outlives the form shown on it
   std::unique_ptr<forms::Form> form_;
+  headless::Person person_;
 };
 
 }  // namespace display::headless

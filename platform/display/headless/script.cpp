@@ -8,8 +8,6 @@
 
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/input/keys.h"
-#include "platform/gdi/coords.h"
 #include "platform/gdi/utf8.h"
 
 namespace display::headless {
@@ -112,51 +110,44 @@ void WriteAccessibleTree(std::ostream& out) {
 }
 
 ScriptRunner::ScriptRunner(forms::Form& form, HeadlessDisplay& screen, std::ostream& out)
-    : form_(form), screen_(screen), out_(out), firstMessage_(screen.MessagesShown()) {}
+    : form_(form),
+      screen_(screen),
+      person_(form, screen),
+      out_(out),
+      firstMessage_(screen.MessagesShown()) {}
 
 bool ScriptRunner::Run(const ScriptCommand& c, std::string* failure) {
   RequireInput(c);
   switch (c.kind) {
     case Kind::Type:
     case Kind::Clear: {
-      forms::Control& control = Named(c.name);
-      FocusForTyping(control);
-      if (c.kind == Kind::Type) {
-        screen_.TapKey(forms::kKeyEnd);
-        screen_.TypeText(c.text);
-      } else {
-        screen_.TapKey(forms::kKeyA, forms::kCtrlMask);
-        screen_.TapKey(forms::kKeyDelete);
+      const forms::Control& control = Named(c.name);
+      RequireTypable(control);
+      if (!(c.kind == Kind::Type ? person_.Type(control, c.text) : person_.Clear(control))) {
+        throw ScriptLineError(
+            fmt::format("{} did not take the focus: it takes no typing", control.Name()));
       }
-      screen_.Process();
       break;
     }
     case Kind::Click:
-      ClickOn(Named(c.name), c.button);
+      person_.Click(Named(c.name), c.button);
       break;
-    case Kind::DblClick: {
-      const forms::Control& control = Named(c.name);
-      ClickOn(control, forms::kLeftButton);
-      ClickOn(control, forms::kLeftButton);
+    case Kind::DblClick:
+      person_.DoubleClick(Named(c.name));
       break;
-    }
     case Kind::Move:
-      MoveTo(c.x, c.y);
-      screen_.Process();
+      person_.MoveTo(c.x, c.y);
       break;
     case Kind::Down:
-      screen_.PressButton(c.button);
-      screen_.Process();
+      person_.Press(c.button);
       break;
     case Kind::Up:
-      screen_.ReleaseButton(c.button);
-      screen_.Process();
+      person_.Release(c.button);
       break;
     case Kind::Key:
       for (const ScriptCommand::Stroke& stroke : c.keys) {
         RequireInput(c);  // a key may have minimised the window
-        screen_.TapKey(stroke.key, stroke.shift);
-        screen_.Process();
+        person_.Key(stroke.key, stroke.shift);
       }
       break;
     case Kind::Wait:
@@ -212,32 +203,13 @@ void ScriptRunner::RequireInput(const ScriptCommand& command) const {
   }
 }
 
-void ScriptRunner::FocusForTyping(forms::Control& control) {
-  const std::string& name = control.Name();
+void ScriptRunner::RequireTypable(const forms::Control& control) const {
   if (!control.Enabled()) {
-    throw ScriptLineError(fmt::format("{} is disabled: it takes no typing", name));
+    throw ScriptLineError(fmt::format("{} is disabled: it takes no typing", control.Name()));
   }
   if (!control.Visible()) {
-    throw ScriptLineError(fmt::format("{} is hidden: it takes no typing", name));
+    throw ScriptLineError(fmt::format("{} is hidden: it takes no typing", control.Name()));
   }
-  ClickOn(control, forms::kLeftButton);
-  if (form_.ActiveControl() != &control) {
-    throw ScriptLineError(fmt::format("{} did not take the focus: it takes no typing", name));
-  }
-}
-
-void ScriptRunner::MoveTo(std::int32_t x, std::int32_t y) {
-  const gdi::POINT o = form_.ScreenPosition();
-  screen_.MoveMouse(gdi::AddSaturated(o.x, x), gdi::AddSaturated(o.y, y));
-}
-
-void ScriptRunner::ClickOn(const forms::Control& control, std::int16_t button) {
-  const gdi::RECT r = control.PixelRect();
-  MoveTo(static_cast<std::int32_t>((std::int64_t{r.left} + r.right) / 2),
-         static_cast<std::int32_t>((std::int64_t{r.top} + r.bottom) / 2));
-  screen_.PressButton(button);
-  screen_.ReleaseButton(button);
-  screen_.Process();
 }
 
 std::string ScriptRunner::TextOf(std::string_view name) const {

@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "platform/display/headless/headless_display.h"
+#include "platform/display/headless/person.h"
 #include "platform/forms/form.h"
 
 namespace display::headless {
@@ -103,13 +104,12 @@ class ScriptRunner {
  private:
   forms::Control& Named(std::string_view name) const;
   void RequireInput(const ScriptCommand& command) const;
-  void FocusForTyping(forms::Control& control);
-  void ClickOn(const forms::Control& control, std::int16_t button);
-  void MoveTo(std::int32_t x, std::int32_t y);
+  void RequireTypable(const forms::Control& control) const;
   std::string TextOf(std::string_view name) const;
 
   forms::Form& form_;
   HeadlessDisplay& screen_;
+  Person person_;
   std::ostream& out_;
   std::size_t firstMessage_;
 };
