@@ -8,8 +8,10 @@ set -euo pipefail
 run_packages=(
   # toolchain
   g++ cmake make pkg-config
-  # window, input, pictures
-  libsdl2-dev libsdl2-image-dev libx11-dev libpng-dev libjpeg62-turbo-dev
+  # window, input, pictures (the Wayland connection is polled beside the accessibility bus)
+  libsdl2-dev libsdl2-image-dev libx11-dev libwayland-dev libpng-dev libjpeg62-turbo-dev
+  # screen readers: ATK and the at-spi2-atk bridge
+  libatk1.0-dev libatk-bridge2.0-dev
   # text layout and fonts
   libraqm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
   fonts-wine fonts-dejavu-core
@@ -32,6 +34,9 @@ test_packages=(
   xvfb xdotool xauth x11-utils
   # the native Wayland test: a compositor nested in Xvfb, and its screenshot client
   weston
+  # a screen reader's view from outside: the accessibility bus and registry, a session bus,
+  # pyatspi for the system python
+  at-spi2-core dbus python3-pyatspi
   # the desktop files, the man pages and the Debian package (with its checker)
   desktop-file-utils appstream groff-base dpkg-dev file lintian
   # keyboard layouts for the real-window shortcut test

@@ -9,6 +9,7 @@
 
 #include "app/cli/headless_solve.h"
 #include "app/form1.h"
+#include "platform/a11y/bridge.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
 #include "platform/display/sdl/sdl_display.h"
@@ -26,11 +27,13 @@ void WriteScreenshot(Form1& form, const std::string& path) {
   }
 }
 
-// Ending the program (the close button) writes the last frame first, closes the display (so the
-// window system's connection is released properly), flushes what was printed and leaves at once.
+// Ending the program (the close button) writes the last frame first, leaves the accessibility
+// bus, closes the display (so the window system's connection is released properly), flushes what
+// was printed and leaves at once.
 void EndWithScreenshot(Form1& form, const std::string& path,
-                       std::unique_ptr<display::sdl::SdlDisplay>* screen = nullptr) {
-  forms::Application::Get().SetEndHandler([&form, path, screen] {
+                       std::unique_ptr<display::sdl::SdlDisplay>* screen = nullptr,
+                       std::unique_ptr<a11y::Bridge>* bridge = nullptr) {
+  forms::Application::Get().SetEndHandler([&form, path, screen, bridge] {
     int status = 0;
     try {
       WriteScreenshot(form, path);
@@ -38,6 +41,7 @@ void EndWithScreenshot(Form1& form, const std::string& path,
       std::cerr << "quadcalc: " << e.Message() << "\n";
       status = 1;
     }
+    if (bridge != nullptr) bridge->reset();
     if (screen != nullptr) {
       forms::Application::Get().SetDisplay(nullptr);
       screen->reset();
@@ -51,11 +55,14 @@ void EndWithScreenshot(Form1& form, const std::string& path,
 int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>& screen) {
   forms::Application& application = forms::Application::Get();
   application.SetDisplay(screen.get());
+  // Screen readers see and drive the window (unless NO_AT_BRIDGE=1, or there is no bus).
+  std::unique_ptr<a11y::Bridge> bridge = a11y::Bridge::Start(*screen);
   Form1 form(options.formFile);
-  EndWithScreenshot(form, options.screenshot, &screen);
+  EndWithScreenshot(form, options.screenshot, &screen, &bridge);
   form.Show();
   const int status = application.Run();
   WriteScreenshot(form, options.screenshot);
+  bridge.reset();
   application.SetDisplay(nullptr);
   screen.reset();
   return status;

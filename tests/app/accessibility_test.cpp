@@ -147,6 +147,10 @@ class Recorder : public forms::AccessibilityObserver {
   void ChildAdded(Accessible& parent, Accessible&) override { Note("child added", parent); }
   void ChildRemoved(Accessible& parent, Accessible&) override { Note("child removed", parent); }
   void Gone(Accessible&) override {}
+  bool KeyEvent(bool down, std::uint32_t, std::uint16_t, std::int16_t) override {
+    events.push_back(down ? "key down" : "key up");
+    return takesKeys;
+  }
   // The events of one kind, in order.
   std::vector<std::string> Of(std::string_view prefix) const {
     std::vector<std::string> kept;
@@ -156,6 +160,7 @@ class Recorder : public forms::AccessibilityObserver {
     return kept;
   }
   std::vector<std::string> events;
+  bool takesKeys = false;  // as a reader does with its own command keys
 
  private:
   void Note(const std::string& what, Accessible& o) {
@@ -184,6 +189,26 @@ TEST_F(CalculatorAccess, TypingTabAndPressingAreTold) {
   Release();
   EXPECT_EQ(Object("VemoXPButton1").AccessibleStates() & forms::kStatePressed, 0u);
   EXPECT_GE(recorder.Of("changed VemoXPButton1").size(), 2u);
+}
+
+TEST_F(CalculatorAccess, AKeyAReaderTakesNeverReachesTheForm) {
+  Recorder recorder;
+  recorder.takesKeys = true;
+  Key(forms::kKeyTab);
+  EXPECT_EQ(recorder.Of("key"), (std::vector<std::string>{"key down", "key up"}));
+  EXPECT_NE(Object("Text1").AccessibleStates() & forms::kStateFocused, 0u);
+  recorder.takesKeys = false;
+  Key(forms::kKeyTab);
+  EXPECT_NE(Object("Text3").AccessibleStates() & forms::kStateFocused, 0u);
+}
+
+TEST_F(CalculatorAccess, GrabbingTheFocusMovesItFromTheMessageLoop) {
+  EXPECT_TRUE(Object("Text3").GrabAccessibleFocus());
+  EXPECT_NE(Object("Text1").AccessibleStates() & forms::kStateFocused, 0u);
+  Screen().Process();
+  EXPECT_NE(Object("Text3").AccessibleStates() & forms::kStateFocused, 0u);
+  // A box that is locked away (a result) takes no focus.
+  EXPECT_FALSE(Object("Text4").GrabAccessibleFocus());
 }
 
 TEST_F(CalculatorAccess, AToggleButtonIsCheckedByItsValue) {

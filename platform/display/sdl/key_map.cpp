@@ -94,6 +94,31 @@ bool InsertsText(Uint16 modifiers) {
   return (modifiers & KMOD_CTRL) == 0;
 }
 
+std::uint32_t X11Keysym(SDL_Keycode key) {
+  // A key that types a character is named by it: Latin-1 as itself, the rest of Unicode as
+  // 0x01000000 plus the code point, as X names them.
+  if ((key & SDLK_SCANCODE_MASK) == 0 && key >= 0x20 && key != SDLK_DELETE) {
+    const auto cp = static_cast<std::uint32_t>(key);
+    return cp <= 0xFF ? cp : 0x01000000 | cp;
+  }
+  if (key >= SDLK_F1 && key <= SDLK_F12) return 0xFFBE + static_cast<std::uint32_t>(key - SDLK_F1);
+  static constexpr std::pair<SDL_Keycode, std::uint32_t> kTable[] = {
+      {SDLK_BACKSPACE, 0xFF08}, {SDLK_TAB, 0xFF09},    {SDLK_RETURN, 0xFF0D},
+      {SDLK_ESCAPE, 0xFF1B},    {SDLK_DELETE, 0xFFFF}, {SDLK_HOME, 0xFF50},
+      {SDLK_LEFT, 0xFF51},      {SDLK_UP, 0xFF52},     {SDLK_RIGHT, 0xFF53},
+      {SDLK_DOWN, 0xFF54},      {SDLK_PAGEUP, 0xFF55}, {SDLK_PAGEDOWN, 0xFF56},
+      {SDLK_END, 0xFF57},       {SDLK_INSERT, 0xFF63}, {SDLK_APPLICATION, 0xFF67},
+      {SDLK_KP_ENTER, 0xFF8D},  {SDLK_LSHIFT, 0xFFE1}, {SDLK_RSHIFT, 0xFFE2},
+      {SDLK_LCTRL, 0xFFE3},     {SDLK_RCTRL, 0xFFE4},  {SDLK_CAPSLOCK, 0xFFE5},
+      {SDLK_LALT, 0xFFE9},      {SDLK_RALT, 0xFFEA},   {SDLK_LGUI, 0xFFEB},
+      {SDLK_RGUI, 0xFFEC},
+  };
+  for (const auto& [sdl, keysym] : kTable) {
+    if (sdl == key) return keysym;
+  }
+  return 0;
+}
+
 std::int16_t ShiftMask(Uint16 modifiers) {
   std::int16_t mask = 0;
   if ((modifiers & KMOD_SHIFT) != 0) mask |= forms::kShiftMask;

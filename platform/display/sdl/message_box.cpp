@@ -212,7 +212,8 @@ class BoxWindow {
 }  // namespace
 
 void RunMessageBox(SDL_Window* owner, const std::string& title, const std::string& text, int scale,
-                   const std::function<void()>& repaintOwner) {
+                   const std::function<void()>& repaintOwner,
+                   const std::function<bool(SDL_Event*)>& wait) {
   BoxPicture picture(text, std::clamp(scale, 1, gdi::kMaxDeviceScale));
   BoxWindow box(owner, title, picture);
   if (!box.ok()) {
@@ -223,7 +224,7 @@ void RunMessageBox(SDL_Window* owner, const std::string& title, const std::strin
   box.Present();
   for (;;) {
     SDL_Event e;
-    if (SDL_WaitEvent(&e) == 0) {
+    if (!wait(&e)) {
       return;
     }
     switch (e.type) {

@@ -5,11 +5,13 @@
 #include <climits>
 #include <cstdio>
 
+#include "platform/display/sdl/event_wait.h"
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
 #include "platform/display/sdl/window_system.h"
 #include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/x11_pointer.h"
+#include "platform/display/sdl/x11_reader.h"
 #include "platform/display/sdl/x11_window.h"
 #include "platform/forms/input/keys.h"
 
@@ -65,6 +67,8 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
   display->RefreshCursor();
   return display;
 }
+
+SdlDisplay::SdlDisplay(int scale) : scale_(scale) {}
 
 SdlDisplay::~SdlDisplay() {
   for (auto& [id, window] : windows_) {
@@ -300,16 +304,26 @@ std::optional<forms::InputEvent> SdlDisplay::PollEvent(std::uint32_t timeoutMs) 
     const Uint64 left = deadline > now ? deadline - now : 0;
     SDL_Event event;
     // Sleeps in the window system until input arrives or the next timer is due: no busy loop.
-    const int got = left > static_cast<Uint64>(INT_MAX) ? SDL_WaitEvent(&event)
-                    : left > 0 ? SDL_WaitEventTimeout(&event, static_cast<int>(left))
-                               : SDL_PollEvent(&event);
+    const bool got =
+        WaitEvent(left > static_cast<Uint64>(INT_MAX) ? -1 : static_cast<int>(left), &event);
     // The hover tracking of the controls asks where the cursor is between events too.
     RefreshCursor();
-    if (got == 0) {
+    if (!got) {
       return std::nullopt;
     }
     Translate(event);
   }
+}
+
+bool SdlDisplay::WaitEvent(int timeoutMs, SDL_Event* event) {
+  if (waitSource_ != nullptr) {
+    if (!eventWait_) eventWait_ = std::make_unique<EventWait>();
+    return eventWait_->Next(AnyWindow(), *waitSource_, timeoutMs, event);
+  }
+  const int got = timeoutMs < 0   ? SDL_WaitEvent(event)
+                  : timeoutMs > 0 ? SDL_WaitEventTimeout(event, timeoutMs)
+                                  : SDL_PollEvent(event);
+  return got != 0;
 }
 
 void SdlDisplay::Translate(const SDL_Event& event) {
@@ -399,6 +413,8 @@ void SdlDisplay::Translate(const SDL_Event& event) {
           window != nullptr ? window->form : 0);
       e.key = key;
       e.shift = ShiftMask(event.key.keysym.mod);
+      e.keysym = X11Keysym(event.key.keysym.sym);
+      e.keycode = X11Keycode(window != nullptr ? window->sdl : nullptr, e.keysym);
       pending_.push_back(e);
       break;
     }
@@ -415,6 +431,12 @@ void SdlDisplay::Translate(const SDL_Event& event) {
   }
 }
 
+std::optional<gdi::POINT> SdlDisplay::DeviceOrigin(std::uint32_t form) const {
+  const auto it = windows_.find(form);
+  if (it == windows_.end()) return std::nullopt;
+  return X11ClientOrigin(it->second->sdl);
+}
+
 std::uint64_t SdlDisplay::NowMs() const {
   return SDL_GetTicks64();
 }
@@ -425,9 +447,21 @@ void SdlDisplay::MessageBox(std::string_view caption, std::string_view text) {
   if (owner == nullptr && !windows_.empty()) {
     owner = windows_.begin()->second->sdl;
   }
-  RunMessageBox(owner, std::string(caption), std::string(text), scale_, [this] {
-    for (auto& [id, window] : windows_) Blit(*window);
-  });
+  answered_ = false;
+  RunMessageBox(
+      owner, std::string(caption), std::string(text), scale_,
+      [this] {
+        for (auto& [id, window] : windows_) Blit(*window);
+      },
+      [this](SDL_Event* event) {
+        // A screen reader may answer the box while the wait serves its bus.
+        while (!answered_) {
+          if (WaitEvent(-1, event)) return true;
+          if (waitSource_ == nullptr) return false;
+        }
+        return false;
+      });
+  answered_ = false;
   // What the person did to other windows meanwhile was dropped; the cursor may have moved.
   RefreshCursor();
 }

@@ -21,6 +21,8 @@
 
 namespace display::sdl {
 
+class EventWait;
+
 class SdlDisplay : public forms::Display {
  public:
   // Opens the video subsystem; null (with the reason in `*why`) when there is no display.
@@ -43,6 +45,9 @@ class SdlDisplay : public forms::Display {
   std::uint64_t NowMs() const override;
 
   void MessageBox(std::string_view caption, std::string_view text) override;
+  void AnswerMessageBox() override { answered_ = true; }
+  void SetWaitSource(forms::WaitSource* source) override { waitSource_ = source; }
+  std::optional<gdi::POINT> DeviceOrigin(std::uint32_t window) const override;
 
   std::string ClipboardText() const override;
   void SetClipboardText(std::string_view text) override;
@@ -67,7 +72,7 @@ class SdlDisplay : public forms::Display {
     int height = 0;
   };
 
-  explicit SdlDisplay(int scale) : scale_(scale) {}
+  explicit SdlDisplay(int scale);
   void ApplyIcon(Window& window);
   // Hands presses on the window's move area to the window system, where it makes moves.
   void ApplyMoveArea(Window& window);
@@ -82,6 +87,9 @@ class SdlDisplay : public forms::Display {
   // Turns one SDL event into runtime events (none for those the runtime does not take).
   void Translate(const SDL_Event& event);
   gdi::POINT ScreenPoint(const Window& window, int x, int y) const;
+  // The next SDL event, waiting up to `timeoutMs` (-1: no limit), beside the wait source when
+  // there is one; false without one.
+  bool WaitEvent(int timeoutMs, SDL_Event* event);
 
   int scale_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
@@ -91,6 +99,9 @@ class SdlDisplay : public forms::Display {
   std::optional<bool> windowSystemMoves_;
   std::deque<forms::InputEvent> pending_;
   gdi::POINT cursor_;
+  forms::WaitSource* waitSource_ = nullptr;
+  std::unique_ptr<EventWait> eventWait_;  // made with the first wait beside a source
+  bool answered_ = false;                 // the open message box was answered by a screen reader
 };
 
 }  // namespace display::sdl

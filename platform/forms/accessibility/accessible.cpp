@@ -61,12 +61,16 @@ Accessible::~Accessible() {
 
 bool Accessible::DoAccessibleAction(std::size_t index) {
   if (index >= AccessibleActions().size()) return false;
-  if (!self_) self_ = std::make_shared<Accessible*>(this);
-  Application::Get().Post([self = std::weak_ptr<Accessible*>(self_), index] {
-    const std::shared_ptr<Accessible*> alive = self.lock();
-    if (alive && *alive != nullptr) (*alive)->RunAccessibleAction(index);
-  });
+  Later([index](Accessible& self) { self.RunAccessibleAction(index); });
   return true;
+}
+
+void Accessible::Later(std::function<void(Accessible&)> task) {
+  if (!self_) self_ = std::make_shared<Accessible*>(this);
+  Application::Get().Post([self = std::weak_ptr<Accessible*>(self_), task = std::move(task)] {
+    const std::shared_ptr<Accessible*> alive = self.lock();
+    if (alive && *alive != nullptr) task(**alive);
+  });
 }
 
 namespace accessibility {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -96,6 +97,8 @@ class Accessible {
   // Runs action `index` from the message loop, after the caller returned, so that an action
   // that opens a modal box never holds a reader's call. False for no such action.
   virtual bool DoAccessibleAction(std::size_t index);
+  // Gives the object the keyboard focus, from the message loop; false when it cannot take it.
+  virtual bool GrabAccessibleFocus() { return false; }
 
   // The text interface of a text box, or null.
   virtual AccessibleText* TextInterface() { return nullptr; }
@@ -103,6 +106,8 @@ class Accessible {
  protected:
   // What DoAccessibleAction runs later.
   virtual void RunAccessibleAction(std::size_t index) { (void)index; }
+  // Runs `task` on this object from the message loop, unless the object is gone by then.
+  void Later(std::function<void(Accessible&)> task);
 
  private:
   // Lets a queued action see whether its object is still there.
@@ -148,6 +153,10 @@ class AccessibilityObserver {
   virtual void ChildRemoved(Accessible& parent, Accessible& child) = 0;
   // The object is being destroyed: only its address may be used.
   virtual void Gone(Accessible& object) = 0;
+  // A key went down or up: its X keysym and keycode (0 where unknown) and the shift mask. True
+  // when a reader took it (a reader's command), so the program does not see it.
+  virtual bool KeyEvent(bool down, std::uint32_t keysym, std::uint16_t keycode,
+                        std::int16_t shift) = 0;
 };
 
 namespace accessibility {

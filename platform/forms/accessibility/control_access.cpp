@@ -25,6 +25,15 @@ const Accessible* Control::TopLevel() const {
   return form_ != nullptr ? static_cast<const Accessible*>(form_) : &accessibility::Root();
 }
 
+bool Control::GrabAccessibleFocus() {
+  if (!CanTakeFocus()) return false;
+  Later([](Accessible& self) {
+    auto& control = static_cast<Control&>(self);
+    if (control.CanTakeFocus()) control.SetFocus();
+  });
+  return true;
+}
+
 Accessible* Control::LabelledBy() const {
   if (form_ == nullptr) return nullptr;
   for (const auto& control : form_->Controls()) {

@@ -106,6 +106,11 @@ void Application::Dispatch(const InputEvent& event) {
     }
     case T::KeyDown:
     case T::KeyUp:
+      if (AccessibilityObserver* observer = accessibility::Observer();
+          observer != nullptr &&
+          observer->KeyEvent(event.type == T::KeyDown, event.keysym, event.keycode, event.shift)) {
+        return;  // a reader's command key
+      }
       if (Form* form = ActiveForm()) {
         form->DeliverKey(event.type == T::KeyDown, event.key, event.shift);
       }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,9 @@ struct InputEvent {
   std::int16_t shift = 0;    // 1 Shift, 2 Ctrl, 4 Alt
   std::uint32_t window = 0;  // an HWND value of a form
   std::string text;
+  // Of a key, for screen readers: its X keysym and the window system's keycode (0: unknown).
+  std::uint32_t keysym = 0;
+  std::uint16_t keycode = 0;
 };
 
 // Appends the events of one keystroke: KeyDown, the typed `text` (when there is some and
@@ -57,6 +61,24 @@ struct FrameInfo {
 
 // Copies an image handed to a backend (valid during the call only) into `to`, rows packed.
 void CopyPixels(const gdi::PixelSurface& from, std::vector<std::uint32_t>& to);
+
+// Work besides the window system's that a display's waits wait for too (the accessibility
+// bus): its descriptors join the one poll() of every wait, the form loop's and a message box's.
+class WaitSource {
+ public:
+  struct Descriptor {
+    int fd = -1;
+    short events = 0;   // poll() events asked for
+    short revents = 0;  // what poll() reported
+  };
+  virtual ~WaitSource() = default;
+  // Before a wait: appends the descriptors to watch and lowers `timeoutMs` (-1: no limit) to
+  // when the source must run again.
+  virtual void Prepare(std::vector<Descriptor>& fds, int& timeoutMs) = 0;
+  // After the wait, with what poll() reported for the descriptors Prepare appended: runs what
+  // is ready.
+  virtual void Dispatch(std::span<const Descriptor> fds) = 0;
+};
 
 class Display {
  public:
@@ -95,6 +117,14 @@ class Display {
   virtual void MessageBox(std::string_view caption, std::string_view text) = 0;
   // Closes the open message box as its OK button would (a screen reader pressed it).
   virtual void AnswerMessageBox() {}
+  // A source the waits watch besides the window system (null: none). Not owned.
+  virtual void SetWaitSource(WaitSource* source) { (void)source; }
+  // A window's client origin on the screen in device pixels, as the window system has it;
+  // nothing where it does not say (Wayland, the headless screen).
+  virtual std::optional<gdi::POINT> DeviceOrigin(std::uint32_t window) const {
+    (void)window;
+    return std::nullopt;
+  }
 
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(std::string_view text) = 0;

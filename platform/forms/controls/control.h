@@ -87,6 +87,7 @@ class Control : public Accessible {
   const Accessible* TopLevel() const override;
   gdi::RECT AccessibleBounds() const override { return pixelRect_; }
   Accessible* LabelledBy() const override;
+  bool GrabAccessibleFocus() override;
 
   // Keys of its form-file entry that this runtime does not know (a JSON object as text), kept
   // so that a save writes them back.
