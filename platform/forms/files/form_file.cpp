@@ -2,233 +2,34 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <cerrno>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
-#include <type_traits>
 #include <vector>
 
 #include "platform/forms/application/application.h"
 #include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
+#include "platform/forms/files/form_entry.h"
 #include "platform/forms/files/form_file_values.h"
 #include "platform/forms/files/form_keys.h"
+#include "platform/forms/files/form_writer.h"
 #include "platform/forms/hosting/control_registry.h"
 #include "platform/forms/units/units.h"
 
 namespace forms {
 
 namespace {
-using formfile::ColorText;
+using formfile::Entry;
 using formfile::Fail;
-using formfile::FileValue;
-using formfile::FontJson;
 using formfile::Json;
-using formfile::Key;
-using formfile::LoadPictureAt;
-using formfile::ParseColor;
-using formfile::ParseFont;
+using formfile::MergeExtras;
 using formfile::ParseValue;
-using formfile::RelativeTo;
+using formfile::ReadKeys;
 using formfile::ValueJson;
-using formfile::ValueKind;
 using formfile::Where;
-
-// Typed reads of the known keys of an entry.
-class Entry {
- public:
-  Entry(const Json& object, Where where, const formfile::PictureSources& pictures)
-      : object_(object), where_(std::move(where)), pictures_(pictures) {}
-
-  // The value of a key of the tables, read as its kind; nothing when the entry lacks the key.
-  std::optional<FileValue> Value(std::string_view key, ValueKind kind);
-
-  const Json* Get(std::string_view key) {
-    known_.insert(std::string(key));
-    const auto it = object_.find(std::string(key));
-    return it == object_.end() ? nullptr : &*it;
-  }
-  std::optional<float> Number(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    return formfile::FileFloat(*v, where_, key);
-  }
-  std::optional<float> Position(std::string_view key) {
-    const std::optional<float> v = Number(key);
-    if (v) formfile::CheckPosition(Get(key)->get<double>(), where_, key);
-    return v;
-  }
-  std::optional<int> Integer(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    if (!v->is_number_integer() || v->get<std::int64_t>() < INT32_MIN ||
-        v->get<std::int64_t>() > INT32_MAX) {
-      Fail(where_, key, "an integer is expected");
-    }
-    return static_cast<int>(v->get<std::int64_t>());
-  }
-  std::optional<bool> Bool(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    if (!v->is_boolean()) Fail(where_, key, "true or false is expected");
-    return v->get<bool>();
-  }
-  std::optional<std::string> Text(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    if (!v->is_string()) Fail(where_, key, "text is expected");
-    return v->get<std::string>();
-  }
-  std::optional<std::uint32_t> Colour(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    return ParseColor(*v, where_, key);
-  }
-  FontPtr FontValue(std::string_view key) {
-    const Json* v = Get(key);
-    return v == nullptr ? nullptr : ParseFont(*v, where_, key);
-  }
-  std::optional<Alignment> Align(std::string_view key) {
-    const Json* v = Get(key);
-    if (v == nullptr) return {};
-    if (*v == "left" || *v == 0) return Alignment::Left;
-    if (*v == "right" || *v == 1) return Alignment::Right;
-    if (*v == "center" || *v == 2) return Alignment::Center;
-    Fail(where_, key, "\"left\", \"right\" or \"center\" is expected");
-  }
-  // The keys no reader asked for, kept for the save.
-  std::string Extras() const {
-    Json extras = Json::object();
-    for (const auto& [key, value] : object_.items()) {
-      if (!known_.contains(key)) extras[key] = value;
-    }
-    return extras.empty() ? std::string() : extras.dump();
-  }
-  const Where& Place() const { return where_; }
-
- private:
-  template <typename T>
-  static std::optional<FileValue> Held(std::optional<T> value) {
-    if (!value) return {};
-    return FileValue(std::in_place_type<T>, std::move(*value));
-  }
-
-  const Json& object_;
-  Where where_;
-  const formfile::PictureSources& pictures_;
-  std::set<std::string, std::less<>> known_;
-};
-
-std::optional<FileValue> Entry::Value(std::string_view key, ValueKind kind) {
-  switch (kind) {
-    case ValueKind::Text:
-      return Held(Text(key));
-    case ValueKind::Bool:
-      return Held(Bool(key));
-    case ValueKind::Integer:
-      return Held(Integer(key));
-    case ValueKind::Length: {
-      const std::optional<int> v = Integer(key);
-      if (!v) return {};
-      if (*v < 0) Fail(where_, key, "a length cannot be negative");
-      return FileValue(static_cast<std::size_t>(*v));
-    }
-    case ValueKind::Twips:
-      return Held(Number(key));
-    case ValueKind::Position:
-      return Held(Position(key));
-    case ValueKind::Colour:
-      return Held(Colour(key));
-    case ValueKind::Alignment:
-      return Held(Align(key));
-    case ValueKind::WindowState: {
-      const std::optional<int> v = Integer(key);
-      if (!v) return {};
-      if (*v != 0 && *v != 1) Fail(where_, key, "0 (normal) or 1 (minimised) is expected");
-      return FileValue(static_cast<WindowState>(*v));
-    }
-    case ValueKind::Font:
-      if (FontPtr font = FontValue(key)) return FileValue(std::move(font));
-      return {};
-    case ValueKind::Picture:
-      if (const Json* v = Get(key)) return FileValue(LoadPictureAt(pictures_, *v, where_, key));
-      return {};
-    case ValueKind::Pictures: {
-      const Json* v = Get(key);
-      if (v == nullptr) return {};
-      if (!v->is_array()) Fail(where_, key, "an array of pictures is expected");
-      std::vector<PicturePtr> images;
-      for (const Json& image : *v) images.push_back(LoadPictureAt(pictures_, image, where_, key));
-      return FileValue(std::move(images));
-    }
-  }
-  return {};
-}
-
-// The form-file word of an alignment, as Entry::Align reads it.
-const char* AlignmentName(Alignment alignment) {
-  return std::array{"left", "right", "center"}[static_cast<std::size_t>(alignment)];
-}
-
-// Writes values as a form file holds them: pictures relative to the file's folder.
-struct Writer {
-  const std::filesystem::path& folder;
-  Where where;
-
-  Json Value(std::string_view key, ValueKind kind, const FileValue& value) const {
-    switch (kind) {
-      case ValueKind::Text:
-        return std::get<std::string>(value);
-      case ValueKind::Bool:
-        return std::get<bool>(value);
-      case ValueKind::Integer:
-        return std::get<int>(value);
-      case ValueKind::Length:
-        return std::get<std::size_t>(value);
-      case ValueKind::Twips:
-      case ValueKind::Position:
-        return std::get<float>(value);
-      case ValueKind::Colour:
-        return ColorText(std::get<std::uint32_t>(value));
-      case ValueKind::Alignment:
-        return AlignmentName(std::get<Alignment>(value));
-      case ValueKind::WindowState:
-        return static_cast<int>(std::get<WindowState>(value));
-      case ValueKind::Font:
-        return FontJson(*std::get<FontPtr>(value));
-      case ValueKind::Picture:
-        return RelativeTo(folder, *std::get<PicturePtr>(value), where, key);
-      case ValueKind::Pictures: {
-        Json images = Json::array();
-        for (const PicturePtr& image : std::get<std::vector<PicturePtr>>(value))
-          images.push_back(RelativeTo(folder, *image, where, key));
-        return images;
-      }
-    }
-    return {};
-  }
-};
-
-template <typename Object, std::size_t N>
-void ReadKeys(Entry& e, const Key<Object> (&keys)[N], std::type_identity_t<Object>& object) {
-  for (const Key<Object>& key : keys) {
-    if (std::optional<FileValue> v = e.Value(key.name, key.kind)) key.set(object, std::move(*v));
-  }
-}
-
-template <typename Object, std::size_t N>
-void WriteKeys(Json& entry, const Key<Object> (&keys)[N],
-               const std::type_identity_t<Object>& object, const Writer& writer) {
-  for (const Key<Object>& key : keys) {
-    if (key.saved == nullptr || key.saved(object)) {
-      entry[std::string(key.name)] = writer.Value(key.name, key.kind, key.get(object));
-    }
-  }
-}
+using formfile::WriteKeys;
+using formfile::Writer;
 
 // The kinds of control a form file holds besides user controls, found by their Kind().
 struct BuiltInKind {
@@ -267,15 +68,6 @@ const BuiltInKind* FindBuiltIn(std::string_view kind) {
     if (builtIn.name == kind) return &builtIn;
   }
   return nullptr;
-}
-
-void MergeExtras(Json& into, const std::string& extras) {
-  if (extras.empty()) return;
-  const Json parsed = Json::parse(extras, nullptr, false);
-  if (!parsed.is_object()) return;
-  for (const auto& [key, value] : parsed.items()) {
-    if (!into.contains(key)) into[key] = value;
-  }
 }
 
 // A control moves once, with its whole placement read and checked.
