@@ -19,6 +19,7 @@ set(vemo_public_headers
   platform/forms/application/application.h
   platform/forms/application/display.h
   platform/forms/application/timer.h
+  platform/forms/compose/frame_store.h
   platform/forms/controls/control.h
   platform/forms/controls/font.h
   platform/forms/controls/image_list.h

@@ -25,8 +25,6 @@ Form::~Form() {
   mouse_.Forget();
   default_ = nullptr;
   RemoveAllControls();
-  if (frameDC_) gdi::DeleteDC(frameDC_);
-  if (backgroundDC_) gdi::DeleteDC(backgroundDC_);
   Application::Get().RemoveForm(this);
   UnregisterWindow(hwnd_);
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/compose/frame_store.h"
 #include "platform/forms/controls/control.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/image_list.h"
@@ -206,8 +207,6 @@ class Form : public Accessible {
   void MoveShownWindow();
   std::vector<Control*> TabOrder() const;
   void EnsureFrame();
-  // The frame or background buffer as a surface at the frame's scale.
-  gdi::PixelSurface FrameSurface(gdi::PixelBuffer& pixels) const;
   void PaintBackground();
   void PaintToolTip();
   bool FireAccessKey(char32_t ch);
@@ -238,12 +237,7 @@ class Form : public Accessible {
   Control* focus_ = nullptr;
   bool shown_ = false;
   bool dirty_ = true;
-  gdi::PixelBuffer frame_;
-  gdi::PixelBuffer background_;
-  gdi::HDC frameDC_;
-  gdi::HDC backgroundDC_;
-  std::int32_t frameW_ = 0, frameH_ = 0;  // logical pixels
-  std::int32_t frameScale_ = 1;
+  FrameStore frames_;
   bool bgDirty_ = true;
   bool presentDue_ = true;
 

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "platform/forms/application/application.h"
-#include "platform/forms/compose/surface_budget.h"
 #include "platform/forms/form.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/coords.h"
@@ -41,37 +40,24 @@ void Form::EnsureFrame() {
   const std::int32_t n = Application::Get().Scale();
   LimitSurface(&w, &h, n);
   w = std::max(w, 1), h = std::max(h, 1);
-  if (w == frameW_ && h == frameH_ && n == frameScale_ && frameDC_) return;
-  AssignSurfaces(Name(), w * n, h * n, {&frame_, &background_});
-  frameW_ = w;
-  frameH_ = h;
-  frameScale_ = n;
-  const gdi::PixelSurface frame = FrameSurface(frame_);
-  const gdi::PixelSurface background = FrameSurface(background_);
-  if (frameDC_) {
-    gdi::SetDCSurface(frameDC_, frame);
-    gdi::SetDCSurface(backgroundDC_, background);
-  } else {
-    frameDC_ = gdi::CreateSurfaceDC(frame);
-    backgroundDC_ = gdi::CreateSurfaceDC(background);
-  }
-  bgDirty_ = dirty_ = true;
+  if (frames_.Fit(Name(), w, h, n)) bgDirty_ = dirty_ = true;
 }
 
 void Form::PaintBackground() {
-  const gdi::RECT all{0, 0, frameW_, frameH_};
+  const gdi::HDC dc = frames_.BackgroundDC();
+  const gdi::RECT all{0, 0, frames_.Width(), frames_.Height()};
   {
     const gdi::ScopedObject brush(gdi::CreateSolidBrush(ResolvedBackColor()));
-    gdi::FillRect(backgroundDC_, &all, brush.get());
+    gdi::FillRect(dc, &all, brush.get());
   }
   // Unscaled at the top left; the frame clips what lies beyond the client area.
-  if (picture_) picture_->DrawAt(backgroundDC_);
+  if (picture_) picture_->DrawAt(dc);
   for (const auto& control : controls_) {
     if (control->Windowed() || !control->Visible()) continue;
     const gdi::RECT r = control->PixelRect();
-    const gdi::ScopedClip clip(backgroundDC_, r);
-    const gdi::ScopedViewportOrigin origin(backgroundDC_, r.left, r.top);
-    control->Paint(backgroundDC_);
+    const gdi::ScopedClip clip(dc, r);
+    const gdi::ScopedViewportOrigin origin(dc, r.left, r.top);
+    control->Paint(dc);
   }
   bgDirty_ = false;
 }
@@ -80,39 +66,42 @@ void Form::PaintToolTip() {
   const Control* tip = mouse_.ToolTipControl();
   if (tip == nullptr) return;
   const gdi::POINT rest = mouse_.RestPoint();
-  const gdi::ScopedSelection font(frameDC_, font_->Handle());
+  const gdi::HDC dc = frames_.FrameDC();
+  const std::int32_t width = frames_.Width(), height = frames_.Height();
+  const gdi::ScopedSelection font(dc, font_->Handle());
   gdi::RECT measure{0, 0, 0, 0};
-  gdi::DrawText(frameDC_, tip->ToolTipText(), &measure,
+  gdi::DrawText(dc, tip->ToolTipText(), &measure,
                 gdi::DT_CALCRECT | gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
   const int w = measure.right - measure.left + 6;
   const int h = measure.bottom - measure.top + 4;
   // Below the cursor, kept inside the frame.
-  int x = std::clamp(rest.x, 0, std::max(frameW_ - w, 0));
+  int x = std::clamp(rest.x, 0, std::max(width - w, 0));
   int y = rest.y + 20;
-  if (y + h > frameH_) y = std::max(rest.y - h - 2, 0);
+  if (y + h > height) y = std::max(rest.y - h - 2, 0);
   gdi::RECT box{x, y, x + w, y + h};
   const gdi::ScopedObject back(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOBK)));
   const gdi::ScopedObject frame(gdi::CreateSolidBrush(gdi::GetSysColor(gdi::COLOR_INFOTEXT)));
-  gdi::FillRect(frameDC_, &box, back.get());
-  gdi::FrameRect(frameDC_, &box, frame.get());
-  const gdi::ScopedTextColor color(frameDC_, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
+  gdi::FillRect(dc, &box, back.get());
+  gdi::FrameRect(dc, &box, frame.get());
+  const gdi::ScopedTextColor color(dc, gdi::GetSysColor(gdi::COLOR_INFOTEXT));
   gdi::RECT text{x + 3, y + 2, x + w - 3, y + h - 2};
-  gdi::DrawText(frameDC_, tip->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
+  gdi::DrawText(dc, tip->ToolTipText(), &text, gdi::DT_SINGLELINE | gdi::DT_NOPREFIX);
 }
 
 void Form::Compose() {
   EnsureFrame();
   if (bgDirty_) PaintBackground();
-  std::memcpy(frame_.data(), background_.data(), frame_.size() * sizeof(std::uint32_t));
-  const gdi::PixelSurface frame = FrameSurface(frame_);
+  frames_.CopyBackgroundToFrame();
+  const gdi::PixelSurface frame = frames_.Frame();
+  const std::int32_t width = frames_.Width(), height = frames_.Height();
   for (const auto& control : controls_) {
     if (!control->Windowed() || !control->Visible()) continue;
     const gdi::PixelSurface image = control->WindowImage();
     // Every image is made at the form's scale (ScaleChanged); one that is not cannot be shown.
-    if (image.pixels == nullptr || image.scale != frameScale_) continue;
+    if (image.pixels == nullptr || image.scale != frames_.Scale()) continue;
     const gdi::RECT r = control->PixelRect();
     // Nothing of a control wholly off the frame shows; far off, its edges near 2^31 need no sums.
-    if (r.right <= 0 || r.bottom <= 0 || r.left >= frameW_ || r.top >= frameH_) continue;
+    if (r.right <= 0 || r.bottom <= 0 || r.left >= width || r.top >= height) continue;
     const gdi::RECT bounds{r.left, r.top, gdi::AddSaturated(r.left, image.width / image.scale),
                            gdi::AddSaturated(r.top, image.height / image.scale)};
     if (const gdi::HRGN region = control->WindowRegion()) {
@@ -125,21 +114,16 @@ void Form::Compose() {
       CopyBlock(image, frame, r.left, r.top, bounds);
     }
   }
-  if (menu_) menu_->Paint(frameDC_);
+  if (menu_) menu_->Paint(frames_.FrameDC());
   PaintToolTip();
   dirty_ = false;
   presentDue_ = true;
 }
 
-gdi::PixelSurface Form::FrameSurface(gdi::PixelBuffer& pixels) const {
-  return {pixels.data(), frameW_ * frameScale_, frameH_ * frameScale_, frameW_ * frameScale_,
-          frameScale_};
-}
-
 gdi::PixelSurface Form::Frame() {
   EnsureFrame();
   if (dirty_ || bgDirty_) Compose();
-  return FrameSurface(frame_);
+  return frames_.Frame();
 }
 
 void Form::Present() {
@@ -155,7 +139,7 @@ void Form::Present() {
   info.window = hwnd_.value;
   info.caption = caption_;
   info.position = ScreenPosition();
-  info.pixels = FrameSurface(frame_);
+  info.pixels = frames_.Frame();
   info.minimized = state_ == WindowState::Minimized;
   display->Present(info);
 }
