@@ -21,6 +21,7 @@ set(vemo_public_headers
   platform/forms/application/timer.h
   platform/forms/compose/frame_store.h
   platform/forms/controls/control.h
+  platform/forms/controls/control_host.h
   platform/forms/controls/font.h
   platform/forms/controls/image_list.h
   platform/forms/controls/label.h

@@ -175,7 +175,7 @@ gdi::COLORREF Form::ResolvedForeColor() const {
 Label& Form::AddLabel(std::string name) {
   auto label = std::make_unique<Label>(std::move(name));
   Label& ref = *label;
-  ref.AttachTo(this);
+  ref.AttachTo(this, this);
   controls_.push_back(std::move(label));
   InvalidateBackground();
   return ref;
@@ -184,7 +184,7 @@ Label& Form::AddLabel(std::string name) {
 TextBox& Form::AddTextBox(std::string name) {
   auto box = std::make_unique<TextBox>(std::move(name));
   TextBox& ref = *box;
-  ref.AttachTo(this);
+  ref.AttachTo(this, this);
   controls_.push_back(std::move(box));
   Invalidate();
   return ref;
@@ -193,7 +193,7 @@ TextBox& Form::AddTextBox(std::string name) {
 ImageList& Form::AddImageList(std::string name) {
   auto list = std::make_unique<ImageList>(std::move(name));
   ImageList& ref = *list;
-  ref.AttachTo(this);
+  ref.AttachTo(this, this);
   controls_.push_back(std::move(list));
   return ref;
 }
@@ -209,7 +209,7 @@ UserControlSite& Form::AddUserControl(std::string name, std::string kind,
   auto site =
       std::make_unique<UserControlSite>(std::move(name), std::move(kind), std::move(control));
   UserControlSite& ref = *site;
-  ref.AttachTo(this);
+  ref.AttachTo(this, this);
   if (stored != nullptr) ref.SetStoredProperties(*stored);
   controls_.push_back(std::move(site));
   if (shown_) {

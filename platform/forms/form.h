@@ -26,7 +26,7 @@ namespace forms {
 
 enum class WindowState : int { Normal = 0, Minimized = 1 };
 
-class Form : public Accessible {
+class Form : public Accessible, public ControlHost {
  public:
   explicit Form(std::string name = "Form1");
   // Controls are destroyed in reverse order of adding (user controls get OnTerminate).
@@ -64,17 +64,17 @@ class Form : public Accessible {
   void SetPicture(PicturePtr picture);
   PicturePtr Icon() const { return icon_; }
   void SetIcon(PicturePtr icon);
-  std::uint32_t BackColor() const { return backColor_; }  // OLE colour
+  std::uint32_t BackColor() const override { return backColor_; }  // OLE colour
   void SetBackColor(std::uint32_t color);
-  std::uint32_t ForeColor() const { return foreColor_; }
+  std::uint32_t ForeColor() const override { return foreColor_; }
   void SetForeColor(std::uint32_t color);
-  FontPtr Font() const { return font_; }
+  FontPtr Font() const override { return font_; }
   void SetFont(FontPtr font);
   WindowState GetWindowState() const { return state_; }
   void SetWindowState(WindowState state);
 
   // Design mode (false) or run mode (true, the default): the controls' ambient UserMode.
-  bool UserMode() const { return userMode_; }
+  bool UserMode() const override { return userMode_; }
   void SetUserMode(bool userMode);
   // The default button (ambient DisplayAsDefault of that user control); null for none. Return
   // clicks it (an access key press of 13) unless the focus is on another button.
@@ -83,7 +83,7 @@ class Form : public Accessible {
   // The button Return clicks now: the focused control when it is a button (a user control with
   // DefaultCancel), else the default button. It alone wears the default look (ambient
   // DisplayAsDefault), so the look follows the focus as on the desktop.
-  Control* ReturnButton() const;
+  Control* ReturnButton() const override;
 
   // Form-file keys this runtime does not know (a JSON object as text), written back on save.
   const std::string& FileExtras() const { return extras_; }
@@ -118,7 +118,7 @@ class Form : public Accessible {
   // Destroys every control, the last added first (a failed load leaves no half form).
   void RemoveAllControls();
   // The control named `name` (without regard to case), or null.
-  Control* FindControl(std::string_view name) const;
+  Control* FindControl(std::string_view name) const override;
   // As FindControl, raising 380 naming the control when absent or of another kind.
   template <typename T>
   T& Get(std::string_view name) const {
@@ -132,7 +132,7 @@ class Form : public Accessible {
   // delivers OnResize/OnShow, gives the focus to the first control that takes it, presents.
   void Show();
   void Hide();
-  bool Shown() const { return shown_; }
+  bool Shown() const override { return shown_; }
 
   // ----- popup menu -----
   // Opens `menu` over the controls (replacing one already open); until an item is chosen or it
@@ -142,10 +142,10 @@ class Form : public Accessible {
   const PopupMenu* OpenMenu() const { return menu_.get(); }
 
   // ----- focus -----
-  Control* ActiveControl() const { return focus_; }
+  Control* ActiveControl() const override { return focus_; }
   // Moves the focus (LostFocus, then GotFocus). Null clears it. Refused quietly for a control
   // that cannot take the focus.
-  void SetFocusTo(Control* control);
+  void SetFocusTo(Control* control) override;
   // Moves the focus along TabIndex (skipping disabled, invisible and non-tab-stop controls).
   void TabNext(bool backwards);
 
@@ -157,15 +157,15 @@ class Form : public Accessible {
   // changed).
   gdi::PixelSurface Frame();
   // Something on the form changed: recompose before the next present.
-  void Invalidate() { dirty_ = true; }
+  void Invalidate() override { dirty_ = true; }
   // The picture, back colour or a label changed.
-  void InvalidateBackground() { dirty_ = bgDirty_ = true; }
+  void InvalidateBackground() override { dirty_ = bgDirty_ = true; }
   // Something drew on the composed frame itself (a DC from GetDC): show it as it is.
   void FrameDrawn() { presentDue_ = true; }
   // Shows the form when something changed: composes it again when it is dirty (a control's
   // image, its layout or its background changed) and hands it to the display when it is new.
   // An unchanged form costs nothing: no frame is composed or compared.
-  void Present();
+  void Present() override;
 
   // The form's own mouse events (X, Y in twips on the client area) and click.
   Event<std::int16_t, std::int16_t, float, float> MouseDown;

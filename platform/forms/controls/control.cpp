@@ -1,7 +1,6 @@
 #include "platform/forms/controls/control.h"
 
 #include "platform/forms/error.h"
-#include "platform/forms/form.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/coords.h"
 
@@ -35,7 +34,7 @@ gdi::POINT Control::FromClient(gdi::POINT client) const {
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
   // Keys must not stay with a control that no longer takes them.
-  if (!enabled && HasFocus()) form_->SetFocusTo(nullptr);
+  if (!enabled && HasFocus()) host_->SetFocusTo(nullptr);
   Invalidate();
   OnStateChanged();
   accessibility::NotifyChanged(*this);
@@ -43,15 +42,15 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetVisible(bool visible) {
   visible_ = visible;
-  if (!visible && HasFocus()) form_->SetFocusTo(nullptr);
-  if (form_ != nullptr) form_->InvalidateBackground();
+  if (!visible && HasFocus()) host_->SetFocusTo(nullptr);
+  if (host_ != nullptr) host_->InvalidateBackground();
   OnStateChanged();
   accessibility::NotifyChanged(*this);
 }
 
 FontPtr Control::Font() const {
   if (font_) return font_;
-  if (form_ != nullptr) return form_->Font();
+  if (host_ != nullptr) return host_->Font();
   // Kept to the end of the process: it must outlive every control, and the raster layer's tables.
   static const FontPtr* fallback = new FontPtr(Font::Create());
   return *fallback;
@@ -77,20 +76,20 @@ void Control::SetBackColor(std::uint32_t color) {
 }
 
 bool Control::HasFocus() const {
-  return form_ != nullptr && form_->ActiveControl() == this;
+  return host_ != nullptr && host_->ActiveControl() == this;
 }
 
 void Control::SetFocus() {
-  if (form_ == nullptr || !CanTakeFocus()) throw RuntimeError(kErrInvalidCall, name_);
-  form_->SetFocusTo(this);
+  if (host_ == nullptr || !CanTakeFocus()) throw RuntimeError(kErrInvalidCall, name_);
+  host_->SetFocusTo(this);
 }
 
 void Control::Invalidate() {
-  if (form_ == nullptr) return;
+  if (host_ == nullptr) return;
   if (Windowed()) {
-    form_->Invalidate();
+    host_->Invalidate();
   } else {
-    form_->InvalidateBackground();
+    host_->InvalidateBackground();
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/forms/accessibility/accessible.h"
+#include "platform/forms/controls/control_host.h"
 #include "platform/forms/controls/font.h"
 #include "platform/forms/controls/window.h"
 
@@ -21,7 +22,9 @@ class Control : public Accessible {
   Control& operator=(const Control&) = delete;
 
   const std::string& Name() const { return name_; }
+  // The form the control sits on (null until added), and what the control asks of it.
   Form* Parent() const { return form_; }
+  ControlHost* Host() const { return host_; }
 
   // Position and size in twips on the form's client area.
   float Left() const { return left_; }
@@ -95,7 +98,10 @@ class Control : public Accessible {
   void SetFileExtras(std::string json) { extras_ = std::move(json); }
 
   // For the runtime: the owning form (set when added), and the form's need to recompose.
-  void AttachTo(Form* form) { form_ = form; }
+  void AttachTo(Form* form, ControlHost* host) {
+    form_ = form;
+    host_ = host;
+  }
   void Invalidate();
 
   // For the runtime: input, already routed to this control (positions in its pixels).
@@ -137,6 +143,7 @@ class Control : public Accessible {
  private:
   std::string name_;
   Form* form_ = nullptr;
+  ControlHost* host_ = nullptr;  // the same form
   float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   gdi::RECT pixelRect_{0, 0, 0, 0};
   int tabIndex_ = 0;

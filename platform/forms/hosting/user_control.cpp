@@ -9,7 +9,6 @@
 
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
-#include "platform/forms/form.h"
 #include "platform/forms/hosting/user_control_site.h"
 #include "platform/forms/input/keys.h"
 #include "platform/gdi/pixel_fill.h"
@@ -98,9 +97,9 @@ void UserControl::Cls() {
 }
 
 void UserControl::RefreshNow() {
-  if (site_ == nullptr || site_->Parent() == nullptr) return;
-  site_->Parent()->Invalidate();
-  site_->Parent()->Present();
+  if (site_ == nullptr || site_->Host() == nullptr) return;
+  site_->Host()->Invalidate();
+  site_->Host()->Present();
 }
 
 void UserControl::SetSurfaceBackColor(std::uint32_t color) {
@@ -149,7 +148,7 @@ void UserControl::SetSurfaceMouseIcon(PicturePtr icon) {
 
 void UserControl::SetSurfaceEnabled(bool enabled) {
   // Keys must not stay with a control that no longer takes them; it hears LostFocus first.
-  if (!enabled && site_ != nullptr && site_->HasFocus()) site_->Parent()->SetFocusTo(nullptr);
+  if (!enabled && site_ != nullptr && site_->HasFocus()) site_->Host()->SetFocusTo(nullptr);
   enabled_ = enabled;
   if (site_ != nullptr) site_->Invalidate();
 }
@@ -166,7 +165,7 @@ AmbientProperties UserControl::Ambient() const {
   AmbientProperties ambient;
   if (site_ == nullptr) return ambient;
   ambient.displayName = site_->Name();
-  if (const Form* form = site_->Parent()) {
+  if (const ControlHost* form = site_->Host()) {
     ambient.userMode = form->UserMode();
     ambient.displayAsDefault = DisplayAsDefault();
     ambient.backColor = form->BackColor();
@@ -177,7 +176,7 @@ AmbientProperties UserControl::Ambient() const {
 }
 
 bool UserControl::DisplayAsDefault() const {
-  const Form* form = site_ != nullptr ? site_->Parent() : nullptr;
+  const ControlHost* form = site_ != nullptr ? site_->Host() : nullptr;
   return form != nullptr && form->ReturnButton() == site_;
 }
 
@@ -192,8 +191,8 @@ void UserControl::WriteProperty(std::string_view name, std::string_view text) {
 }
 
 Control* UserControl::FormControl(std::string_view name) const {
-  if (site_ == nullptr || site_->Parent() == nullptr) return nullptr;
-  return site_->Parent()->FindControl(name);
+  if (site_ == nullptr || site_->Host() == nullptr) return nullptr;
+  return site_->Host()->FindControl(name);
 }
 
 void UserControl::PropertyChanged(std::string_view name) {

@@ -1,7 +1,6 @@
 #include "platform/forms/hosting/user_control_site.h"
 
 #include "platform/forms/controls/window_table.h"
-#include "platform/forms/form.h"
 
 namespace forms {
 
@@ -77,7 +76,7 @@ void UserControlSite::SetEnabled(bool enabled) {
 }
 
 bool UserControlSite::CanTakeFocus() const {
-  return Parent() != nullptr && Enabled() && Visible();
+  return Host() != nullptr && Enabled() && Visible();
 }
 
 void UserControlSite::OnMoved(bool resized) {
@@ -88,7 +87,7 @@ void UserControlSite::OnMoved(bool resized) {
 }
 
 void UserControlSite::OnStateChanged() {
-  if (Parent() != nullptr && Parent()->Shown()) Showing(Visible());
+  if (Host() != nullptr && Host()->Shown()) Showing(Visible());
 }
 
 void UserControlSite::HandleMouseDown(std::int16_t button, std::int16_t shift, int x, int y) {
