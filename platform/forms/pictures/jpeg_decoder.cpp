@@ -21,7 +21,7 @@ struct JpegRead {
   jpeg_error_mgr errors{};
   std::jmp_buf leave{};
   jpeg_source_mgr source{};
-  SDL_RWops* rw = nullptr;
+  PictureStream* in = nullptr;
   JOCTET buffer[kChunk]{};
   gdi::HBITMAP bitmap;
   char why[JMSG_LENGTH_MAX] = "";
@@ -45,7 +45,7 @@ void StartSource(j_decompress_ptr) {}
 // what it holds.
 boolean FillSource(j_decompress_ptr info) {
   JpegRead* read = ReadOf(reinterpret_cast<j_common_ptr>(info));
-  std::size_t got = SDL_RWread(read->rw, read->buffer, 1, kChunk);
+  std::size_t got = read->in->Read(read->buffer, kChunk);
   if (got == 0) {
     read->buffer[0] = 0xFF;
     read->buffer[1] = JPEG_EOI;
@@ -103,9 +103,9 @@ bool ReadRows(jpeg_decompress_struct* info, JpegRead* read) {
 
 }  // namespace
 
-gdi::HBITMAP DecodeJpeg(SDL_RWops* rw, std::string_view name) {
+gdi::HBITMAP DecodeJpeg(PictureStream& in, std::string_view name) {
   JpegRead read;
-  read.rw = rw;
+  read.in = &in;
   read.source = {nullptr,  0, StartSource, FillSource, SkipSource, jpeg_resync_to_restart,
                  EndSource};
   jpeg_decompress_struct info{};

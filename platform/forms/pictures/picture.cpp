@@ -1,10 +1,9 @@
 #include "platform/forms/pictures/picture.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -18,10 +17,11 @@
 
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
-#include "platform/forms/pictures/icon_alpha.h"
+#include "platform/forms/pictures/bitmap_file.h"
 #include "platform/forms/pictures/picture_codecs.h"
 #include "platform/forms/pictures/picture_file.h"
 #include "platform/forms/pictures/picture_header.h"
+#include "platform/forms/pictures/picture_stream.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/scoped.h"
 
@@ -29,89 +29,37 @@ namespace forms {
 
 namespace {
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-struct StreamCloser {
-  void operator()(SDL_RWops* rw) const { SDL_RWclose(rw); }
-};
-using StreamPtr = std::unique_ptr<SDL_RWops, StreamCloser>;
-
-SurfacePtr DecodeKind(SDL_RWops* rw, PictureKind kind) {
-  switch (kind) {
-    case PictureKind::Bmp:
-      return SurfacePtr(IMG_LoadBMP_RW(rw));
+// The size is checked from the header before anything is decoded; every decoder then writes
+// its pixels straight into the raster layer's bitmap.
+PicturePtr Decode(PictureStream& in, std::string_view name) {
+  const PictureHeader header = ReadPictureHeader(in, name);
+  switch (header.kind) {
     case PictureKind::Ico:
-      return SurfacePtr(IMG_LoadICO_RW(rw));
-    case PictureKind::Cur:
-      return SurfacePtr(IMG_LoadCUR_RW(rw));
+    case PictureKind::Cur: {
+      // An icon is read whole: its directory points anywhere in it.
+      const std::int64_t size = in.Size();
+      if (size > INT_MAX) {
+        throw RuntimeError(kErrInvalidPicture, fmt::format("{}: larger than 2 GB", name));
+      }
+      std::vector<std::uint8_t> file(static_cast<std::size_t>(std::max<std::int64_t>(size, 0)));
+      file.resize(in.Read(file.data(), file.size()));
+      return Picture::FromIcon(DecodeIcon(file, name));
+    }
+    case PictureKind::Bmp:
+      return Picture::FromBitmap(DecodeBmp(in, name));
     case PictureKind::Png:
-    case PictureKind::Jpeg:
-      break;  // DecodeBitmap's
-  }
-  return nullptr;
-}
-
-// The size is checked from the header before anything is decoded; the decoded pixels are then
-// converted to 0xAABBGGRR once and handed to the raster layer, the decoder's copy freed first.
-PicturePtr Decode(StreamPtr rw, std::string_view name) {
-  if (!rw) throw RuntimeError(kErrInvalidPicture, name);
-  const PictureHeader header = ReadPictureHeader(rw.get(), name);
-  const bool icon = header.kind == PictureKind::Ico || header.kind == PictureKind::Cur;
-  // An icon is read whole first, so that the alpha its image holds can be taken from it.
-  std::vector<std::uint8_t> iconFile;
-  if (icon) {
-    const Sint64 size = SDL_RWsize(rw.get());
-    if (size > INT_MAX)
-      throw RuntimeError(kErrInvalidPicture, fmt::format("{}: larger than 2 GB", name));
-    if (size > 0) {
-      iconFile.resize(static_cast<std::size_t>(size));
-      iconFile.resize(SDL_RWread(rw.get(), iconFile.data(), 1, iconFile.size()));
-      rw.reset(SDL_RWFromConstMem(iconFile.data(), static_cast<int>(iconFile.size())));
-      if (!rw) throw RuntimeError(kErrInvalidPicture, name);
+    case PictureKind::Jpeg: {
+      const bool jpeg = header.kind == PictureKind::Jpeg;
+      const gdi::HBITMAP bitmap = jpeg ? DecodeJpeg(in, name) : DecodePng(in, name);
+      const gdi::PixelSurface surface = gdi::GetBitmapSurface(bitmap);
+      for (int y = 0; y < surface.height; ++y) {
+        std::uint32_t* row = surface.pixels + static_cast<std::size_t>(y) * surface.stride;
+        for (int x = 0; x < surface.width; ++x) row[x] &= 0x00FFFFFF;  // bitmaps carry no alpha
+      }
+      return Picture::FromBitmap(bitmap, jpeg);
     }
   }
-  if (header.kind == PictureKind::Png || header.kind == PictureKind::Jpeg) {
-    const gdi::HBITMAP bitmap =
-        header.kind == PictureKind::Png ? DecodePng(rw.get(), name) : DecodeJpeg(rw.get(), name);
-    const gdi::PixelSurface surface = gdi::GetBitmapSurface(bitmap);
-    for (int y = 0; y < surface.height; ++y) {
-      std::uint32_t* row = surface.pixels + static_cast<std::size_t>(y) * surface.stride;
-      for (int x = 0; x < surface.width; ++x) row[x] &= 0x00FFFFFF;  // bitmaps carry no alpha
-    }
-    return Picture::FromBitmap(bitmap, header.kind == PictureKind::Jpeg);
-  }
-  SurfacePtr decoded = DecodeKind(rw.get(), header.kind);
-  rw.reset();
-  if (!decoded) {
-    throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, IMG_GetError()));
-  }
-  SurfacePtr rgba =
-      decoded->format->format == SDL_PIXELFORMAT_ABGR8888
-          ? std::move(decoded)
-          : SurfacePtr(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-  decoded.reset();
-  if (!rgba || rgba->pitch != rgba->w * 4) {
-    throw RuntimeError(kErrInvalidPicture, fmt::format("{}: {}", name, SDL_GetError()));
-  }
-  auto* pixels = static_cast<std::uint32_t*>(rgba->pixels);
-  if (icon) {
-    KeepIconAlpha(iconFile, rgba->w, rgba->h, pixels);
-    // The icon takes a copy of the colour bitmap.
-    const gdi::ScopedObject color(gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels));
-    gdi::ICONINFO info;
-    info.hbmColor = color.get();
-    const gdi::HICON handle = gdi::CreateIconIndirect(&info);
-    if (!handle) throw RuntimeError(kErrInvalidPicture, name);
-    return Picture::FromIcon(handle);
-  }
-  const std::size_t count = static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h);
-  for (std::size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFF;  // bitmaps carry no alpha
-  const gdi::HBITMAP bitmap = gdi::CreateBitmap(rgba->w, rgba->h, 1, 32, pixels);
-  if (!bitmap) throw RuntimeError(kErrInvalidPicture, name);
-  return Picture::FromBitmap(bitmap);
+  throw RuntimeError(kErrInvalidPicture, name);
 }
 
 // A file by its name and what its status says of its contents: a file written again, or another
@@ -200,9 +148,8 @@ PicturePtr LoadPicture(FilePtr file, const std::filesystem::path& path) {
   if (PicturePtr picture = loaded[identity].lock()) return picture;
   // Read from the file as the decoder goes: only the header is looked at before the size is
   // known to be one a picture may have.
-  StreamPtr rw(SDL_RWFromFP(file.get(), SDL_TRUE));
-  if (rw) file.release();
-  PicturePtr picture = Decode(std::move(rw), path.string());
+  PictureStream in(std::move(file));
+  PicturePtr picture = Decode(in, path.string());
   picture->SetSourcePath(path);
   loaded[identity] = picture;
   return picture;
@@ -213,7 +160,8 @@ PicturePtr LoadPictureFromMemory(std::span<const std::uint8_t> bytes, std::strin
   if (bytes.size() > static_cast<std::size_t>(INT_MAX)) {
     throw RuntimeError(kErrInvalidPicture, fmt::format("{}: larger than 2 GB", name));
   }
-  return Decode(StreamPtr(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))), name);
+  PictureStream in(bytes);
+  return Decode(in, name);
 }
 
 void SavePng(const gdi::PixelSurface& surface, const std::filesystem::path& path,

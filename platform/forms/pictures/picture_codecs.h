@@ -3,21 +3,20 @@
 // PNG written from rows of the same pixels.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "platform/forms/pictures/picture_stream.h"
 #include "platform/gdi/gdi.h"
 
 namespace forms {
 
-// Decode the file `rw` holds (from its start), which its header said is of that kind; raise 481
+// Decode the file `in` holds (from its start), which its header said is of that kind; raise 481
 // "Invalid picture" naming `name` and the decoder's reason.
-gdi::HBITMAP DecodePng(SDL_RWops* rw, std::string_view name);
-gdi::HBITMAP DecodeJpeg(SDL_RWops* rw, std::string_view name);
+gdi::HBITMAP DecodePng(PictureStream& in, std::string_view name);
+gdi::HBITMAP DecodeJpeg(PictureStream& in, std::string_view name);
 
 // An RGBA PNG of width x height pixels, row y's 0xAABBGGRR pixels written by `row(y, out)`.
 // Empty when the encoder fails.

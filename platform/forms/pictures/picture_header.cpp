@@ -19,8 +19,8 @@ namespace {
 // Reads from the stream at absolute offsets; every read is checked.
 class Reader {
  public:
-  Reader(SDL_RWops* rw, std::string_view name, std::string_view kind)
-      : rw_(rw), name_(name), kind_(kind) {}
+  Reader(PictureStream& in, std::string_view name, std::string_view kind)
+      : in_(in), name_(name), kind_(kind) {}
 
   std::uint32_t U8(std::int64_t at) { return Bytes<1>(at)[0]; }
   std::uint32_t Le16(std::int64_t at) {
@@ -47,7 +47,7 @@ class Reader {
   template <std::size_t N>
   std::array<std::uint32_t, N> Bytes(std::int64_t at) {
     std::array<std::uint8_t, N> raw{};
-    if (SDL_RWseek(rw_, at, RW_SEEK_SET) != at || SDL_RWread(rw_, raw.data(), 1, N) != N) {
+    if (!in_.Seek(at) || in_.Read(raw.data(), N) != N) {
       Fail("header is cut short");
     }
     std::array<std::uint32_t, N> out{};
@@ -55,7 +55,7 @@ class Reader {
     return out;
   }
 
-  SDL_RWops* rw_;
+  PictureStream& in_;
   std::string_view name_;
   std::string_view kind_;
 };
@@ -65,10 +65,10 @@ std::int64_t Signed32(std::uint32_t v) {
 }
 
 // The kind from the first bytes, or nothing.
-std::optional<PictureKind> KindOf(SDL_RWops* rw) {
+std::optional<PictureKind> KindOf(PictureStream& in) {
   std::array<std::uint8_t, 8> magic{};
-  if (SDL_RWseek(rw, 0, RW_SEEK_SET) != 0) return std::nullopt;
-  const std::size_t got = SDL_RWread(rw, magic.data(), 1, magic.size());
+  if (!in.Seek(0)) return std::nullopt;
+  const std::size_t got = in.Read(magic.data(), magic.size());
   const auto starts = [&](std::initializer_list<std::uint8_t> bytes) {
     if (got < bytes.size()) return false;
     std::size_t i = 0;
@@ -158,10 +158,10 @@ const char* KindName(PictureKind kind) {
 
 }  // namespace
 
-PictureHeader ReadPictureHeader(SDL_RWops* rw, std::string_view name) {
-  const std::optional<PictureKind> kind = KindOf(rw);
+PictureHeader ReadPictureHeader(PictureStream& in, std::string_view name) {
+  const std::optional<PictureKind> kind = KindOf(in);
   if (!kind) Refuse(name, "not a BMP, ICO, CUR, PNG or JPEG file");
-  Reader reader(rw, name, KindName(*kind));
+  Reader reader(in, name, KindName(*kind));
   PictureHeader header;
   switch (*kind) {
     case PictureKind::Png:
@@ -178,7 +178,7 @@ PictureHeader ReadPictureHeader(SDL_RWops* rw, std::string_view name) {
       header = JpegHeader(reader);
       break;
   }
-  SDL_RWseek(rw, 0, RW_SEEK_SET);
+  in.Seek(0);
   const std::string size = fmt::format("{} x {} pixels", header.width, header.height);
   if (header.width <= 0 || header.height <= 0) reader.Fail("header gives " + size);
   if (header.width > kMaxPictureSide || header.height > kMaxPictureSide) {

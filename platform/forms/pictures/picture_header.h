@@ -2,10 +2,10 @@
 // claiming more pixels than a picture may have is refused before its pixels are allocated.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string_view>
+
+#include "platform/forms/pictures/picture_stream.h"
 
 namespace forms {
 
@@ -19,9 +19,9 @@ struct PictureHeader {
   std::int64_t width = 0, height = 0;
 };
 
-// Reads the header at the start of `rw` (left at the start again). Raises 481 "Invalid
+// Reads the header at the start of `in` (left at the start again). Raises 481 "Invalid
 // picture" naming `name` and why: not one of the kinds read, a header cut short, no pixels, or
 // more than kMaxPictureSide a side or kMaxPicturePixels in all.
-PictureHeader ReadPictureHeader(SDL_RWops* rw, std::string_view name);
+PictureHeader ReadPictureHeader(PictureStream& in, std::string_view name);
 
 }  // namespace forms

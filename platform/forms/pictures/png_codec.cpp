@@ -13,7 +13,7 @@ namespace {
 
 // What a decode leaves behind, kept in the caller's frame: libpng leaves by longjmp.
 struct PngRead {
-  SDL_RWops* rw = nullptr;
+  PictureStream* in = nullptr;
   gdi::HBITMAP bitmap;
   char why[160] = "";
 };
@@ -28,7 +28,7 @@ void OnWarning(png_structp, png_const_charp) {}
 
 void ReadFromStream(png_structp png, png_bytep data, png_size_t length) {
   auto* read = static_cast<PngRead*>(png_get_io_ptr(png));
-  if (SDL_RWread(read->rw, data, 1, length) != length) png_error(png, "the file is cut short");
+  if (read->in->Read(data, length) != length) png_error(png, "the file is cut short");
 }
 
 // Every kind of PNG as 8-bit RGBA, as its pixels are defined, without a gamma of its own. Only
@@ -94,9 +94,9 @@ bool WriteRows(png_structp png, png_infop info, int width, int height, std::uint
 
 }  // namespace
 
-gdi::HBITMAP DecodePng(SDL_RWops* rw, std::string_view name) {
+gdi::HBITMAP DecodePng(PictureStream& in, std::string_view name) {
   PngRead read;
-  read.rw = rw;
+  read.in = &in;
   struct Reader {
     ~Reader() { png_destroy_read_struct(&png, &info, nullptr); }
     png_structp png;
