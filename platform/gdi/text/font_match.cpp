@@ -10,11 +10,34 @@
 namespace gdi::text {
 namespace {
 
-// The packaged Tahoma lives in a folder fontconfig does not search; add it to our own config
-// only, leaving the system's configuration alone.
+// The program's own fonts. A configuration of just these files is ready in under a millisecond,
+// where the system's takes several to parse, so it is asked first; the system's configuration is
+// loaded only for a family that these do not hold.
+constexpr const char* kOwnFonts[] = {
+    "/usr/share/wine/fonts/tahoma.ttf",
+    "/usr/share/wine/fonts/tahomabd.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans-BoldOblique.ttf",
+};
+
+// The packaged Tahoma lives in a folder fontconfig does not search; add it to our own copy of
+// the system's configuration only, leaving the system's files alone.
 constexpr const char* kExtraFontDirs[] = {"/usr/share/wine/fonts"};
 
-FcConfig* Config() {
+FcConfig* OwnConfig() {
+  static FcConfig* config = [] {
+    FcConfig* c = FcConfigCreate();
+    for (const char* file : kOwnFonts) {
+      FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(file));
+    }
+    return c;
+  }();
+  return config;
+}
+
+FcConfig* SystemConfig() {
   static FcConfig* config = [] {
     FcInit();
     FcConfig* c = FcConfigGetCurrent();
@@ -35,18 +58,18 @@ bool SameFamily(std::string_view a, std::string_view b) {
 
 // The best file for `family` in the requested style. `exact` tells whether the file carries that
 // family among its names (fontconfig answers some file for any name).
-bool MatchFamily(const std::string& family, const FontRequest& request, FontFile* out,
-                 bool* exact) {
+bool MatchFamily(FcConfig* config, const std::string& family, const FontRequest& request,
+                 FontFile* out, bool* exact) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, request.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   // Outline fonts only: the folder we add also holds bitmap .fon files.
   FcPatternAddBool(pattern, FC_OUTLINE, FcTrue);
-  FcConfigSubstitute(Config(), pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(Config(), pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return false;
 
@@ -74,14 +97,21 @@ bool MatchFamily(const std::string& family, const FontRequest& request, FontFile
   return ok;
 }
 
+// `family` exactly, from our own fonts or else from the system's.
+bool MatchExactly(const std::string& family, const FontRequest& request, FontFile* out) {
+  bool exact = false;
+  return (MatchFamily(OwnConfig(), family, request, out, &exact) && exact) ||
+         (MatchFamily(SystemConfig(), family, request, out, &exact) && exact);
+}
+
 // A family that is not installed maps to the fallback family, not to whatever the system's
 // configuration would pick.
 bool MatchUncached(const FontRequest& request, FontFile* out) {
+  if (!request.family.empty() && MatchExactly(request.family, request, out)) return true;
+  const std::string fallback(kFallbackFamily);
   bool exact = false;
-  if (!request.family.empty() && MatchFamily(request.family, request, out, &exact) && exact) {
-    return true;
-  }
-  return MatchFamily(std::string(kFallbackFamily), request, out, &exact);
+  return MatchExactly(fallback, request, out) ||
+         MatchFamily(SystemConfig(), fallback, request, out, &exact);
 }
 
 using MatchKey = std::tuple<std::string, bool, bool, bool>;
