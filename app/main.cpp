@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/cli/modes.h"
+#include "app/cli/x_resources.h"
 #include "app/display_scale.h"
 #include "command_line/command_line.h"
-#include "platform/display/sdl/x11_resources.h"
 
 int main(int argc, char** argv) {
   // --solve takes its three values as they stand, also "-3" or "": pick them out before the
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
   // What the desktop asks for, said in the help.
   const app::ScaleChoice desktop =
-      app::ChooseScale(std::nullopt, std::getenv, display::sdl::ReadXResources);
+      app::ChooseScale(std::nullopt, std::getenv, app::cli::ReadXResources);
   const std::string scaleHelp =
       "device pixels per logical pixel, 1 to 8; without it GDK_SCALE, QT_SCALE_FACTOR rounded or "
       "Xft.dpi / 96 rounded, else 1 (now " +

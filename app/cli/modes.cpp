@@ -8,11 +8,11 @@
 #include <sstream>
 
 #include "app/cli/headless_solve.h"
+#include "app/cli/window_loader.h"
 #include "app/form1.h"
 #include "platform/a11y/bridge.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
-#include "platform/display/sdl/sdl_display.h"
 #include "platform/forms/application/application.h"
 #include "platform/forms/error.h"
 #include "platform/forms/files/file_io.h"
@@ -31,7 +31,7 @@ void WriteScreenshot(Form1& form, const std::string& path) {
 // bus, closes the display (so the window system's connection is released properly), flushes what
 // was printed and leaves at once.
 void EndWithScreenshot(Form1& form, const std::string& path,
-                       std::unique_ptr<display::sdl::SdlDisplay>* screen = nullptr,
+                       std::unique_ptr<forms::Display>* screen = nullptr,
                        std::unique_ptr<a11y::Bridge>* bridge = nullptr) {
   forms::Application::Get().SetEndHandler([&form, path, screen, bridge] {
     int status = 0;
@@ -52,7 +52,7 @@ void EndWithScreenshot(Form1& form, const std::string& path,
   });
 }
 
-int RunWindow(const Options& options, std::unique_ptr<display::sdl::SdlDisplay>& screen) {
+int RunWindow(const Options& options, std::unique_ptr<forms::Display>& screen) {
   forms::Application& application = forms::Application::Get();
   application.SetDisplay(screen.get());
   // Screen readers see and drive the window (unless NO_AT_BRIDGE=1, or there is no bus).
@@ -101,31 +101,6 @@ int RunHeadless(const Options& options) {
   return status;
 }
 
-// Asks SDL only for the window systems the environment names. Left to itself, SDL falls back to
-// a driver that draws nowhere (the window would run unseen and never end) and probes Wayland
-// even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
-std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
-  std::string drivers;
-  std::string looked;  // the variables read, with their values, for the message
-  // X11 first where both are named, as SDL itself prefers.
-  for (const auto& [variable, driver] :
-       {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') {
-      drivers += drivers.empty() ? driver : std::string(",") + driver;
-      looked += (looked.empty() ? "" : ", ") + std::string(variable) + "=" + value;
-    }
-  }
-  if (drivers.empty()) {
-    *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return nullptr;
-  }
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(scale, why);
-  if (!screen) *why = looked + ": " + *why;
-  return screen;
-}
-
 }  // namespace
 
 int Run(const Options& options) {
@@ -138,7 +113,7 @@ int Run(const Options& options) {
   // Without a display the program says so and fails, as desktop programs do; --headless is
   // the way to run without one.
   std::string why;
-  std::unique_ptr<display::sdl::SdlDisplay> screen = OpenWindowSystem(options.scale, &why);
+  std::unique_ptr<forms::Display> screen = OpenWindowDisplay(options.scale, &why);
   if (!screen) {
     std::cerr << "quadcalc: cannot open display (" << why << "); --headless runs without one\n";
     return 1;

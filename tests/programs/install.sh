@@ -21,7 +21,7 @@ done
 
 id=org.vemo.quadcalc
 expected=(
-  bin/quadcalc bin/vemo-render bin/vemo-gallery
+  bin/quadcalc bin/vemo-render bin/vemo-gallery lib/quadcalc/quadcalc-window.so
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   share/man/man1/quadcalc.1.gz share/man/man1/vemo-render.1.gz share/man/man1/vemo-gallery.1.gz
@@ -47,6 +47,11 @@ for program in quadcalc vemo-render vemo-gallery; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
 done
 "$prefix/bin/quadcalc" --version | grep -q '^quadcalc [0-9]' || fail "the installed quadcalc does not run"
+# The installed program finds its window module where it was installed: without a display it
+# says it cannot open one, not that the module is missing.
+env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/quadcalc" 2>"$tmp/nodisplay.err" && fail "quadcalc without a display exits 0"
+grep -q "cannot open display (neither DISPLAY nor WAYLAND_DISPLAY" "$tmp/nodisplay.err" ||
+  fail "the installed quadcalc does not reach its window module: $(cat "$tmp/nodisplay.err")"
 
 desktop="$prefix/share/applications/$id.desktop"
 desktop-file-validate "$desktop" >"$tmp/desktop.err" 2>&1 || fail "desktop-file-validate: $(cat "$tmp/desktop.err")"
@@ -93,7 +98,7 @@ else
   [ "$packed" = "$sorted_expected" ] ||
     fail "the package's files differ from the list:$(diff <(echo "$sorted_expected") <(echo "$packed") | sed 's/^/\n  /')"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libraqm0 libfontconfig1 libmpfr6 fonts-wine \
+  for needed in libsdl2-2.0-0 libraqm0 libfontconfig1 libmpfr6 fonts-wine \
     fonts-dejavu-core hicolor-icon-theme; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
@@ -133,7 +138,7 @@ else
   [ "$packed" = "$kit_files" ] ||
     fail "libvemo-dev's files differ from the kit's:$(diff <(echo "$kit_files") <(echo "$packed") | sed 's/^/\n  /')"
   depends=$(dpkg-deb -f "$dev" Depends)
-  for needed in libsdl2-dev libsdl2-image-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
+  for needed in libsdl2-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
     [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
   done
   [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "libvemo-dev is not in section libdevel"

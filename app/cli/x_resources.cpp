@@ -1,11 +1,11 @@
-#include "platform/display/sdl/x11_resources.h"
+#include "app/cli/x_resources.h"
 
 #include <cstdlib>
 
 // Xlib's macros (None, Bool, True, ...) stay inside this file.
 #include <X11/Xlib.h>
 
-namespace display::sdl {
+namespace app::cli {
 
 std::string ReadXResources() {
   const char* name = std::getenv("DISPLAY");
@@ -18,4 +18,4 @@ std::string ReadXResources() {
   return text;
 }
 
-}  // namespace display::sdl
+}  // namespace app::cli

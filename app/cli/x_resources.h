@@ -3,10 +3,10 @@
 
 #include <string>
 
-namespace display::sdl {
+namespace app::cli {
 
 // The RESOURCE_MANAGER text of the display that DISPLAY names; empty when DISPLAY is unset, the
 // server cannot be reached or it holds no resources.
 std::string ReadXResources();
 
-}  // namespace display::sdl
+}  // namespace app::cli

@@ -1,0 +1,46 @@
+#include "app/window_module/window_module.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/display/sdl/sdl_display.h"
+
+namespace {
+
+// Asks SDL only for the window systems the environment names. Left to itself, SDL falls back to
+// a driver that draws nowhere (the window would run unseen and never end) and probes Wayland
+// even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
+std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
+  std::string drivers;
+  std::string looked;  // the variables read, with their values, for the message
+  // X11 first where both are named, as SDL itself prefers.
+  for (const auto& [variable, driver] :
+       {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && *value != '\0') {
+      drivers += drivers.empty() ? driver : std::string(",") + driver;
+      looked += (looked.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+    }
+  }
+  if (drivers.empty()) {
+    *why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
+  std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(scale, why);
+  if (!screen) *why = looked + ": " + *why;
+  return screen;
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) forms::Display* quadcalc_open_window_display(
+    int scale, std::string* why) {
+  static_assert(
+      std::is_same_v<decltype(&quadcalc_open_window_display), app::OpenWindowDisplayEntry>);
+  return OpenWindowSystem(scale, why).release();
+}
