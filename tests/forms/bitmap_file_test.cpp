@@ -118,8 +118,8 @@ TEST(BitmapFile, FilesThatCannotBeReadAreRefused) {
       {"rows cut short", {.data = "\x01\x02\x03\x04\x05\x06\0\0"s}},
       {"an index beyond the palette",
        {.bits = 8, .palette = kPalette.substr(0, 8), .data = "\x03\x02\0\0\0\x01\0\0"s, .used = 2}},
-      {"2 bits a pixel", {.bits = 2, .palette = kPalette, .data = Le(0, 8)}},
-      {"a compression it does not know", {.compression = 4, .data = Le(0, 16)}},
+      {"2 bits a pixel", {.bits = 2, .palette = kPalette, .data = std::string(8, '\0')}},
+      {"a compression it does not know", {.compression = 4, .data = std::string(16, '\0')}},
       {"RLE8 ending inside its runs",
        {.bits = 8, .compression = 1, .palette = kPalette, .data = "\x02"s}},
   };
