@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ constexpr int kDragTwipsPerPixel = 15;
 // The pictures built into the program, by the names form files give them; so a copy of the form
 // file edited elsewhere still has its background and icon.
 forms::PicturePtr BuiltInPicture(std::string_view name) {
+  if (const std::optional<DecodedPicture> decoded = PredecodedPicture(name)) {
+    return forms::Picture::FromBitmap(
+        gdi::CreateBitmap(decoded->width, decoded->height, 1, 32, decoded->pixels.data()),
+        decoded->photograph);
+  }
   const std::span<const std::uint8_t> bytes = EmbeddedResource(name);
   return bytes.empty() ? nullptr : forms::LoadPictureFromMemory(bytes, name);
 }

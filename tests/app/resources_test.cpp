@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "app/resources.h"
+#include "platform/forms/pictures/picture.h"
 
 namespace {
 
@@ -45,6 +48,28 @@ TEST(Resources, BackgroundIsAProgressiveFullResolutionJpegWithAnAdobeSegment) {
   }
   EXPECT_TRUE(adobe);
   EXPECT_TRUE(progressive);
+}
+
+// The background the program starts with is stored decoded: the JPEG's pixels exactly as the
+// decoder gives them, drawn as a photograph like the JPEG.
+TEST(Resources, TheStoredBackgroundIsTheJpegAsDecoded) {
+  const std::optional<app::DecodedPicture> stored = app::PredecodedPicture("background.jpg");
+  ASSERT_TRUE(stored.has_value());
+  const forms::PicturePtr jpeg =
+      forms::LoadPictureFromMemory(app::EmbeddedResource("background.jpg"), "background.jpg");
+  const gdi::PixelSurface decoded = gdi::GetBitmapSurface(jpeg->Bitmap());
+  ASSERT_EQ(stored->width, decoded.width);
+  ASSERT_EQ(stored->height, decoded.height);
+  EXPECT_EQ(stored->photograph, jpeg->Photograph());
+  for (int y = 0; y < decoded.height; ++y) {
+    const std::span<const std::uint32_t> row(
+        decoded.pixels + static_cast<std::size_t>(y) * decoded.stride,
+        static_cast<std::size_t>(decoded.width));
+    ASSERT_TRUE(std::equal(row.begin(), row.end(),
+                           stored->pixels.begin() + static_cast<std::ptrdiff_t>(y) * decoded.width))
+        << "row " << y;
+  }
+  EXPECT_FALSE(app::PredecodedPicture("icon.ico").has_value());
 }
 
 TEST(Resources, IconHoldsOne32By32SixteenColourImage) {
