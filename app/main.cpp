@@ -2,8 +2,10 @@
 //
 //   quadcalc [--form FILE] [--headless] [--scale N] [--script FILE|-] [--screenshot FILE.png]
 //   quadcalc --solve A B C
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,18 +40,26 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(command_line::FileName());
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
-  // What the desktop asks for, said in the help.
-  const app::ScaleChoice desktop =
-      app::ChooseScale(std::nullopt, std::getenv, app::cli::ReadXResources);
-  const std::string scaleHelp =
+  // What the desktop asks for is read where it decides something: in the help, and for a run
+  // without --scale. Xft.dpi costs a connection to the X server.
+  const auto desktopScale = [] {
+    return app::ChooseScale(std::nullopt, std::getenv, app::cli::ReadXResources);
+  };
+  std::string scaleHelp =
       "device pixels per logical pixel, 1 to 8; without it GDK_SCALE, QT_SCALE_FACTOR rounded or "
-      "Xft.dpi / 96 rounded, else 1 (now " +
-      (desktop.source == "default" ? std::string("1: none of them is set")
-                                   : std::to_string(desktop.scale) + ", from " + desktop.source) +
-      ")";
-  options.scale = desktop.scale;
+      "Xft.dpi / 96 rounded, else 1";
+  if (std::find(args.begin(), args.end(), "--help") != args.end() ||
+      std::find(args.begin(), args.end(), "-h") != args.end()) {
+    const app::ScaleChoice desktop = desktopScale();
+    scaleHelp +=
+        " (now " +
+        (desktop.source == "default" ? std::string("1: none of them is set")
+                                     : std::to_string(desktop.scale) + ", from " + desktop.source) +
+        ")";
+  }
+  std::optional<int> scale;
   // The range is said in the help; the check names it again in its message.
-  cli.add_option("--scale", options.scale, scaleHelp)
+  cli.add_option("--scale", scale, scaleHelp)
       ->type_name("N")
       ->check(CLI::Range(1, 8).description(""));
   cli.add_option("--script", options.script, "run an automation script (- for standard input)")
@@ -63,6 +73,7 @@ int main(int argc, char** argv) {
       "                  exit 0 when it answered, 1 when the input was refused\n\n"
       "The boxes: Text2 is A, Text1 is B, Text3 is C. See quadcalc(1) for the script language.");
   if (const std::optional<int> status = command_line::Parse(cli, args)) return *status;
+  options.scale = scale ? *scale : desktopScale().scale;
   return command_line::RunReporting("quadcalc", [&] {
     if (!options.solve.empty() && !options.script.empty()) {
       throw command_line::UsageError(
