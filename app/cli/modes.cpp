@@ -10,7 +10,6 @@
 #include "app/cli/headless_solve.h"
 #include "app/cli/window_loader.h"
 #include "app/form1.h"
-#include "platform/a11y/bridge.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
 #include "platform/forms/application/application.h"
@@ -32,7 +31,7 @@ void WriteScreenshot(Form1& form, const std::string& path) {
 // was printed and leaves at once.
 void EndWithScreenshot(Form1& form, const std::string& path,
                        std::unique_ptr<forms::Display>* screen = nullptr,
-                       std::unique_ptr<a11y::Bridge>* bridge = nullptr) {
+                       Accessibility* bridge = nullptr) {
   forms::Application::Get().SetEndHandler([&form, path, screen, bridge] {
     int status = 0;
     try {
@@ -41,7 +40,7 @@ void EndWithScreenshot(Form1& form, const std::string& path,
       std::cerr << "quadcalc: " << e.Message() << "\n";
       status = 1;
     }
-    if (bridge != nullptr) bridge->reset();
+    if (bridge != nullptr) bridge->End();
     if (screen != nullptr) {
       forms::Application::Get().SetDisplay(nullptr);
       screen->reset();
@@ -56,13 +55,13 @@ int RunWindow(const Options& options, std::unique_ptr<forms::Display>& screen) {
   forms::Application& application = forms::Application::Get();
   application.SetDisplay(screen.get());
   // Screen readers see and drive the window (unless NO_AT_BRIDGE=1, or there is no bus).
-  std::unique_ptr<a11y::Bridge> bridge = a11y::Bridge::Start(*screen);
+  Accessibility bridge(*screen);
   Form1 form(options.formFile);
   EndWithScreenshot(form, options.screenshot, &screen, &bridge);
   form.Show();
   const int status = application.Run();
   WriteScreenshot(form, options.screenshot);
-  bridge.reset();
+  bridge.End();
   application.SetDisplay(nullptr);
   screen.reset();
   return status;

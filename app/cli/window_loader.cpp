@@ -22,29 +22,62 @@ std::vector<std::filesystem::path> Candidates() {
   return {folder / VEMO_WINDOW_MODULE_DIR / kWindowModuleFile, folder / kWindowModuleFile};
 }
 
-}  // namespace
-
-std::unique_ptr<forms::Display> OpenWindowDisplay(int scale, std::string* why) {
+// The module, loaded once; null (with the reason in `*why`) when it cannot be.
+void* Module(std::string* why) {
+  static void* module = nullptr;
+  static std::string failure;
+  if (module != nullptr || !failure.empty()) {
+    *why = failure;
+    return module;
+  }
   std::string tried;
   for (const std::filesystem::path& file : Candidates()) {
     if (!std::filesystem::exists(file)) {
       tried += (tried.empty() ? "" : ", ") + file.lexically_normal().string();
       continue;
     }
-    void* module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    const auto open =
-        module != nullptr
-            ? reinterpret_cast<OpenWindowDisplayEntry>(::dlsym(module, kOpenWindowDisplaySymbol))
-            : nullptr;
-    if (open == nullptr) {
+    module = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
       const char* reason = ::dlerror();
-      *why = "the window module cannot be loaded: " + std::string(reason ? reason : file.string());
-      return nullptr;
+      failure =
+          "the window module cannot be loaded: " + std::string(reason ? reason : file.string());
     }
-    return std::unique_ptr<forms::Display>(open(scale, why));
+    *why = failure;
+    return module;
   }
-  *why = "the window module is missing (looked for " + tried + ")";
+  failure = "the window module is missing (looked for " + tried + ")";
+  *why = failure;
   return nullptr;
+}
+
+template <typename Entry>
+Entry Find(const char* symbol, std::string* why) {
+  void* module = Module(why);
+  Entry entry = module != nullptr ? reinterpret_cast<Entry>(::dlsym(module, symbol)) : nullptr;
+  if (module != nullptr && entry == nullptr)
+    *why = std::string("the window module has no ") + symbol;
+  return entry;
+}
+
+}  // namespace
+
+std::unique_ptr<forms::Display> OpenWindowDisplay(int scale, std::string* why) {
+  const auto open = Find<OpenWindowDisplayEntry>(kOpenWindowDisplaySymbol, why);
+  return std::unique_ptr<forms::Display>(open != nullptr ? open(scale, why) : nullptr);
+}
+
+Accessibility::Accessibility(forms::Display& display) {
+  std::string why;
+  if (const auto start = Find<StartAccessibilityEntry>(kStartAccessibilitySymbol, &why)) {
+    bridge_ = start(display);
+  }
+}
+
+void Accessibility::End() {
+  if (bridge_ == nullptr) return;
+  std::string why;
+  if (const auto end = Find<EndAccessibilityEntry>(kEndAccessibilitySymbol, &why)) end(bridge_);
+  bridge_ = nullptr;
 }
 
 }  // namespace app::cli

@@ -1,5 +1,5 @@
-// Opens the calculator's window display from its module (app/window_module), the one place the
-// program reaches the window system.
+// Opens the calculator's window display, and its accessibility bridge, from their module
+// (app/window_module): the one place the program reaches the window system.
 #pragma once
 
 #include <memory>
@@ -12,5 +12,21 @@ namespace app::cli {
 // The window display at `scale`; null with the reason in `*why` when the module cannot be
 // loaded or there is no display. The module stays loaded until the program ends.
 std::unique_ptr<forms::Display> OpenWindowDisplay(int scale, std::string* why);
+
+// The accessibility bridge on a display OpenWindowDisplay opened: screen readers see and drive
+// its windows (unless NO_AT_BRIDGE=1, or there is no bus). Ended by End or when it goes, which
+// must be before the display goes.
+class Accessibility {
+ public:
+  explicit Accessibility(forms::Display& display);
+  ~Accessibility() { End(); }
+  Accessibility(const Accessibility&) = delete;
+  Accessibility& operator=(const Accessibility&) = delete;
+
+  void End();
+
+ private:
+  void* bridge_ = nullptr;
+};
 
 }  // namespace app::cli

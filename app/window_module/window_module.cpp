@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/a11y/bridge.h"
 #include "platform/display/sdl/sdl_display.h"
 
 namespace {
@@ -43,4 +44,16 @@ extern "C" __attribute__((visibility("default"))) forms::Display* quadcalc_open_
   static_assert(
       std::is_same_v<decltype(&quadcalc_open_window_display), app::OpenWindowDisplayEntry>);
   return OpenWindowSystem(scale, why).release();
+}
+
+extern "C" __attribute__((visibility("default"))) void* quadcalc_start_accessibility(
+    forms::Display& display) {
+  static_assert(
+      std::is_same_v<decltype(&quadcalc_start_accessibility), app::StartAccessibilityEntry>);
+  return a11y::Bridge::Start(display).release();
+}
+
+extern "C" __attribute__((visibility("default"))) void quadcalc_end_accessibility(void* bridge) {
+  static_assert(std::is_same_v<decltype(&quadcalc_end_accessibility), app::EndAccessibilityEntry>);
+  delete static_cast<a11y::Bridge*>(bridge);
 }

@@ -1,6 +1,7 @@
 // The calculator's window display lives in a module of its own, loaded only when a window opens,
 // so that running without one (--solve, --headless, a script) maps no library of the window
-// system: the module holds platform/display/sdl and links SDL; the program links neither.
+// system or of accessibility: the module holds platform/display/sdl and platform/a11y and links
+// SDL, ATK and at-spi2-atk; the program links none of them.
 #pragma once
 
 #include <string>
@@ -18,5 +19,12 @@ inline constexpr const char* kOpenWindowDisplaySymbol = "quadcalc_open_window_di
 // returns; null with the reason in `*why` when there is no display. Both sides are built
 // together, so C++ types cross.
 using OpenWindowDisplayEntry = forms::Display* (*)(int scale, std::string* why);
+
+// Starts the accessibility bridge (a11y::Bridge) on `display`, which the module opened; null when
+// it is off or cannot start. The bridge is ended by the second entry, before its display goes.
+inline constexpr const char* kStartAccessibilitySymbol = "quadcalc_start_accessibility";
+inline constexpr const char* kEndAccessibilitySymbol = "quadcalc_end_accessibility";
+using StartAccessibilityEntry = void* (*)(forms::Display& display);
+using EndAccessibilityEntry = void (*)(void* bridge);
 
 }  // namespace app
