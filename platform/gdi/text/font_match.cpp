@@ -49,6 +49,39 @@ FcConfig* SystemConfig() {
   return config;
 }
 
+// The fonts installed on the system as fontconfig's caches list them (the usual font folders and
+// the packaged Tahoma's), without the rules of the system's configuration: enough to tell, in
+// well under a millisecond, whether a family is installed at all, so that the configuration is
+// parsed only for a family it can give.
+constexpr const char* kInstalledFonts = R"(<?xml version="1.0"?>
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <dir>/usr/local/share/fonts</dir>
+  <dir prefix="xdg">fonts</dir>
+  <dir>~/.fonts</dir>
+  <dir>/usr/share/wine/fonts</dir>
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>)";
+
+bool Installed(const std::string& family) {
+  static FcConfig* installed = [] {
+    FcConfig* c = FcConfigCreate();
+    FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kInstalledFonts), FcFalse);
+    FcConfigBuildFonts(c);
+    return c;
+  }();
+  FcPattern* pattern = FcPatternCreate();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+  FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(installed, pattern, objects);
+  const bool found = fonts != nullptr && fonts->nfont > 0;
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  return found;
+}
+
 bool SameFamily(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) ==
@@ -101,7 +134,7 @@ bool MatchFamily(FcConfig* config, const std::string& family, const FontRequest&
 bool MatchExactly(const std::string& family, const FontRequest& request, FontFile* out) {
   bool exact = false;
   return (MatchFamily(OwnConfig(), family, request, out, &exact) && exact) ||
-         (MatchFamily(SystemConfig(), family, request, out, &exact) && exact);
+         (Installed(family) && MatchFamily(SystemConfig(), family, request, out, &exact) && exact);
 }
 
 // A family that is not installed maps to the fallback family, not to whatever the system's
