@@ -172,7 +172,7 @@ int SetWindowRgn(HWND hwnd, gdi::HRGN region, gdi::BOOL redraw) {
     return 0;
   }
   site->SetRegion(region);
-  if (redraw && site->Parent() != nullptr) site->Parent()->Invalidate();
+  if (redraw && site->Host() != nullptr) site->Host()->Invalidate();
   return 1;
 }
 
