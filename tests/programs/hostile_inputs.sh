@@ -109,6 +109,12 @@ def full_box(form, control):
     if control["name"] == "Text2":
         control["text"] = "7" * (1 << 20)
 write("full-box.json", calculator(full_box))
+def marks_box(form, control):
+    if control["name"] == "Text2":
+        control["text"] = "1" + "\u200f" * 300000 + "2"
+write("marks-box.json", calculator(marks_box))
+write("word-moves.txt", "dblclick Text2\nkey Home Ctrl+Right Ctrl+Left End Ctrl+Backspace\n"
+      "expect Focus Text2\n")
 write("paste-into-itself.txt", "click Text2\nkey Ctrl+A Ctrl+C\n" + "key Ctrl+A Ctrl+V\n" * 30 +
       "key " + "Ctrl+Z " * 30 + "\nexpect Focus Text2\n")
 write("nul.txt", b"dump\ntype Text2 1\x002\n")
@@ -221,6 +227,8 @@ cases = [
     ("type of 1 MB", [Q, "--script", path("type-megabyte.txt")], None, 0, "Focus\tText2"),
     ("typing past the 1 MB a box holds", [Q, "--script", path("past-limit.txt")], None, 0,
      "7" + "8" * 20 + "\n"),
+    ("word moves and a double click over 300,000 direction marks", [Q, "--form",
+     path("marks-box.json"), "--script", path("word-moves.txt")], None, 0, ""),
     ("a 1 MB box pasted into itself 30 times, then undone", [Q, "--form", path("full-box.json"),
      "--script", path("paste-into-itself.txt")], None, 0, ""),
     # Script input and dump output.

@@ -1,6 +1,6 @@
 #include "platform/forms/text_box/text_words.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "platform/forms/units/convert.h"
 #include "platform/gdi/utf8.h"
@@ -15,51 +15,56 @@ bool IsNumberJoiner(char32_t cp) {
   return cp == '.' || cp == ',' || cp == 0x066B || cp == 0x066C;
 }
 
-struct CodePoint {
-  std::size_t offset;
-  char32_t value;
+// Reads a text's code points where they stand, so that a word move in a megabyte costs the
+// code points it passes and no copy of the text. A joiner or a mark between two digits (marks
+// skipped) belongs to the word of its number; the run of marks last looked across is kept, so
+// that passing a long run of marks costs its length once, not its length squared.
+class WordReader {
+ public:
+  explicit WordReader(std::string_view text) : text_(text) {}
+
+  std::size_t Size() const { return text_.size(); }
+  std::size_t Next(std::size_t at) const {
+    gdi::NextCodePoint(text_, at);
+    return at;
+  }
+  std::size_t Previous(std::size_t at) const { return gdi::PreviousCodePoint(text_, at); }
+  // `offset` within the text, moved on to a code point's start.
+  std::size_t Start(std::size_t offset) const {
+    offset = std::min(offset, text_.size());
+    while (!gdi::IsCodePointStart(text_, offset)) ++offset;
+    return offset;
+  }
+
+  // Whether the code point at `at` is part of a word.
+  bool InWord(std::size_t at) {
+    std::size_t after = at;
+    const char32_t cp = gdi::NextCodePoint(text_, after);
+    if (IsWordCodePoint(cp)) return true;
+    if (!IsNumberJoiner(cp) && !IsIgnorableInNumber(cp)) return false;
+    const std::size_t before = MarksAround(at).first;
+    const std::size_t next = MarksAround(after).second;
+    return before > 0 && IsDigitOfAnyScript(At(Previous(before))) && next < text_.size() &&
+           IsDigitOfAnyScript(At(next));
+  }
+
+ private:
+  char32_t At(std::size_t at) const { return gdi::NextCodePoint(text_, at); }
+  bool IsMark(std::size_t at) const { return at < text_.size() && IsIgnorableInNumber(At(at)); }
+
+  // The longest run [start, end) of marks that `at` is in or borders (empty where none is).
+  std::pair<std::size_t, std::size_t> MarksAround(std::size_t at) {
+    if (at >= run_.first && at <= run_.second) return run_;
+    std::size_t start = at, end = at;
+    while (start > 0 && IsMark(Previous(start))) start = Previous(start);
+    while (IsMark(end)) end = Next(end);
+    if (start < end) run_ = {start, end};
+    return {start, end};
+  }
+
+  std::string_view text_;
+  std::pair<std::size_t, std::size_t> run_{1, 0};  // none yet
 };
-
-std::vector<CodePoint> Decode(std::string_view text) {
-  std::vector<CodePoint> points;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t at = i;
-    points.push_back({at, gdi::NextCodePoint(text, i)});
-  }
-  return points;
-}
-
-// Whether the nearest code point before or after point `i` that a number does not ignore is a
-// digit.
-bool DigitBefore(const std::vector<CodePoint>& points, std::size_t i) {
-  while (i > 0) {
-    --i;
-    if (!IsIgnorableInNumber(points[i].value)) return IsDigitOfAnyScript(points[i].value);
-  }
-  return false;
-}
-bool DigitAfter(const std::vector<CodePoint>& points, std::size_t i) {
-  while (++i < points.size()) {
-    if (!IsIgnorableInNumber(points[i].value)) return IsDigitOfAnyScript(points[i].value);
-  }
-  return false;
-}
-
-// Whether code point `i` is part of a word: a joiner or an ignored mark between digits too,
-// since numbers are read as if the marks were not there.
-bool InWord(const std::vector<CodePoint>& points, std::size_t i) {
-  const char32_t cp = points[i].value;
-  if (IsWordCodePoint(cp)) return true;
-  return (IsNumberJoiner(cp) || IsIgnorableInNumber(cp)) && DigitBefore(points, i) &&
-         DigitAfter(points, i);
-}
-
-// The index of the code point that starts at or contains `offset` (points.size() at the end).
-std::size_t IndexAt(const std::vector<CodePoint>& points, std::size_t offset) {
-  std::size_t i = 0;
-  while (i < points.size() && points[i].offset < offset) ++i;
-  return i;
-}
 
 }  // namespace
 
@@ -80,32 +85,34 @@ bool IsWordCodePoint(char32_t cp) {
 }
 
 std::size_t PreviousWordStart(std::string_view text, std::size_t offset) {
-  const std::vector<CodePoint> points = Decode(text);
-  std::size_t i = IndexAt(points, offset);
-  while (i > 0 && !InWord(points, i - 1)) --i;
-  while (i > 0 && InWord(points, i - 1)) --i;
-  return i < points.size() ? points[i].offset : text.size();
+  WordReader words(text);
+  std::size_t at = words.Start(offset);
+  while (at > 0 && !words.InWord(words.Previous(at))) at = words.Previous(at);
+  while (at > 0 && words.InWord(words.Previous(at))) at = words.Previous(at);
+  return at;
 }
 
 std::size_t NextWordEnd(std::string_view text, std::size_t offset) {
-  const std::vector<CodePoint> points = Decode(text);
-  std::size_t i = IndexAt(points, offset);
-  while (i < points.size() && !InWord(points, i)) ++i;
-  while (i < points.size() && InWord(points, i)) ++i;
-  return i < points.size() ? points[i].offset : text.size();
+  WordReader words(text);
+  std::size_t at = words.Start(offset);
+  while (at < words.Size() && !words.InWord(at)) at = words.Next(at);
+  while (at < words.Size() && words.InWord(at)) at = words.Next(at);
+  return at;
 }
 
 std::pair<std::size_t, std::size_t> WordAround(std::string_view text, std::size_t offset) {
-  const std::vector<CodePoint> points = Decode(text);
-  if (points.empty()) return {0, 0};
-  std::size_t i = IndexAt(points, offset);
+  if (text.empty()) return {0, 0};
+  WordReader words(text);
+  std::size_t at = words.Start(offset);
   // At the end, or just after a word with a non-word after it: the code point before.
-  if (i == points.size() || (i > 0 && InWord(points, i - 1) && !InWord(points, i))) --i;
-  const bool word = InWord(points, i);
-  std::size_t start = i, end = i + 1;
-  while (start > 0 && InWord(points, start - 1) == word) --start;
-  while (end < points.size() && InWord(points, end) == word) ++end;
-  return {points[start].offset, end < points.size() ? points[end].offset : text.size()};
+  if (at == words.Size() || (at > 0 && words.InWord(words.Previous(at)) && !words.InWord(at))) {
+    at = words.Previous(at);
+  }
+  const bool word = words.InWord(at);
+  std::size_t start = at, end = words.Next(at);
+  while (start > 0 && words.InWord(words.Previous(start)) == word) start = words.Previous(start);
+  while (end < words.Size() && words.InWord(end) == word) end = words.Next(end);
+  return {start, end};
 }
 
 }  // namespace forms

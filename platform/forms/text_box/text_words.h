@@ -2,7 +2,8 @@
 // letters and digits of any script (a zero-width non-joiner inside a Persian word belongs to
 // it); a decimal point or separator between two digits joins them, so "-12.5" holds the word
 // "12.5", and so do the direction marks a number ignores (U+2212 is a minus, not a letter). Offsets
-// are bytes of the UTF-8 text, on code point boundaries.
+// are bytes of the UTF-8 text, on code point boundaries. Each call costs the code points it
+// passes, whatever the length of the text.
 #pragma once
 
 #include <cstddef>
