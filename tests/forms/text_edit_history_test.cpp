@@ -1,6 +1,10 @@
-// The undo history's budget: steps beyond it go, oldest first, and a step larger than all of it
-// is not kept.
+// The undo history's budget: steps beyond it go, oldest first, a step larger than all of it is
+// not kept, and what goes gives its memory back.
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <string>
+#include <utility>
 
 #include "platform/forms/text_box/text_edit_history.h"
 
@@ -49,6 +53,30 @@ TEST(TextEditHistory, RedoStepsCountUntilANewEditEndsThem) {
   history.Record(Replacement(3 * kMb), EditKind::Other, true);
   ASSERT_NE(history.Undo(), nullptr);
   EXPECT_NE(history.Undo(), nullptr);
+}
+
+// Bytes the allocator has handed out and not had back.
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+TEST(TextEditHistory, StepsItDropsGiveTheirMemoryBack) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the sanitizer's allocator is not the one mallinfo2 reports on";
+#endif
+  constexpr std::size_t kMb = std::size_t{1} << 20;
+  const std::size_t before = HeapInUse();
+  TextEditHistory history;
+  // A megabyte pasted now and then between short typing: each paste pushes older steps out,
+  // and a hundred steps later the step limit pushes the paste out too.
+  for (int i = 0; i < 200; ++i) {
+    TextEdit paste;
+    paste.inserted = std::string(kMb, 'p');
+    history.Record(std::move(paste), EditKind::Other, true);
+    for (int j = 0; j < 30; ++j) history.Record(Replacement(2), EditKind::Other, true);
+  }
+  EXPECT_LT(HeapInUse() - before, TextEditHistory::kMaxBytes + kMb);
 }
 
 }  // namespace

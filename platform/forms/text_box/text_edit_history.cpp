@@ -43,10 +43,7 @@ void TextEditHistory::Record(TextEdit edit, EditKind kind, bool startsWord) {
     last.anchorAfter = edit.anchorAfter;
     last.caretAfter = edit.caretAfter;
   } else {
-    if (undo_.size() == kMaxSteps) {
-      bytes_ -= Bytes(undo_.front().edit);
-      undo_.erase(undo_.begin());
-    }
+    if (undo_.size() == kMaxSteps) DropOldest();
     undo_.push_back({std::move(edit), kind});
   }
   open_ = kind != EditKind::Other;
@@ -54,10 +51,13 @@ void TextEditHistory::Record(TextEdit edit, EditKind kind, bool startsWord) {
 }
 
 void TextEditHistory::KeepBudget() {
-  std::size_t drop = 0;
-  while (bytes_ > kMaxBytes && drop < undo_.size()) bytes_ -= Bytes(undo_[drop++].edit);
-  undo_.erase(undo_.begin(), undo_.begin() + static_cast<std::ptrdiff_t>(drop));
+  while (bytes_ > kMaxBytes && !undo_.empty()) DropOldest();
   if (undo_.empty()) open_ = false;
+}
+
+void TextEditHistory::DropOldest() {
+  bytes_ -= Bytes(undo_.front().edit);
+  undo_.pop_front();
 }
 
 void TextEditHistory::Clear() {

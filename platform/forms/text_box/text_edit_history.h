@@ -5,8 +5,8 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace forms {
 
@@ -54,9 +54,12 @@ class TextEditHistory {
   }
   // Drops the oldest undo steps until the budget holds.
   void KeepBudget();
+  void DropOldest();
 
-  std::vector<Step> undo_;
-  std::vector<Step> redo_;
+  // A deque, so that the oldest step goes by destroying it: erasing the front of a vector moves
+  // every later step down, and a short text moved into a slot keeps that slot's megabyte buffer.
+  std::deque<Step> undo_;
+  std::deque<Step> redo_;
   bool open_ = false;      // the last step may still grow
   std::size_t bytes_ = 0;  // of every step in both lists
 };
