@@ -74,17 +74,27 @@ class Soak {
     Run("wait 1000");
   }
 
-  // Every box takes large pastes until its undo history is full, so that memory reaches what
-  // later pastes can take before the figures are read.
-  void FillBoxesWithLargePastes() {
+  // Everything that holds text at its largest, at once, before the figures are read: every
+  // box's undo history full of megabyte steps, a full box selected (the primary selection) and
+  // copied (the clipboard), and beside it the text dearest to lay out (the direction changes at
+  // every character, so each is a run of its own) laid out at both of its ends.
+  void MeetTheWorstCase() {
+    const std::string megabyte((1 << 20) + 7, '7');
     for (const char* box : kBoxes) {
       for (int i = 0; i < 5; ++i) {
-        screen_.SetClipboardText(std::string((1 << 20) + 7, '7'));
-        Run(std::string("click ") + box);
-        Run("key Ctrl+A Ctrl+V");
+        Paste(box, megabyte);
         Run(std::string("clear ") + box);
       }
     }
+    std::string directions;
+    while (directions.size() < (64 << 10)) directions += "\u06271x";
+    Paste("Text2", directions);
+    Paste("Text1", megabyte);
+    Run("key Ctrl+C");
+    Run("click Text2");
+    Run("key Home End");
+    Run("clear Text2");
+    Run("clear Text1");
   }
 
   forms::Form& Form() { return form_; }
@@ -95,6 +105,13 @@ class Soak {
   struct Attached {
     explicit Attached(display::headless::HeadlessDisplay& screen) { screen.Attach(); }
   };
+
+  // Selects all of the box and pastes `text` over it, then selects all of what it took.
+  void Paste(const char* box, const std::string& text) {
+    screen_.SetClipboardText(text);
+    Run(std::string("click ") + box);
+    Run("key Ctrl+A Ctrl+V Ctrl+A");
+  }
 
   std::size_t Pick(std::size_t n) {
     return std::uniform_int_distribution<std::size_t>(0, n - 1)(random_);
@@ -254,7 +271,7 @@ int main(int argc, char** argv) {
   Soak soak(seed);
   soak.Form().Show();
   soak.Screen().Process();
-  soak.FillBoxesWithLargePastes();
+  soak.MeetTheWorstCase();
 
   // The warm-up: every cache (the text layouts fill theirs in about 2,000 actions) and record
   // filled once before the figures are taken.
