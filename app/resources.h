@@ -1,4 +1,5 @@
-// Files compiled into the program: the default form and its pictures.
+// Files compiled into the program: the default form and its pictures, and the window's icon at
+// every size (window-icon-SIZE.rgba: R, G, B, A bytes, rows top first).
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,8 @@
 
 namespace app {
 
-// The bytes of the embedded file `name` ("form1.json", "background.jpg", "icon.ico"), or an
-// empty span for a name that is not embedded.
+// The bytes of the embedded file `name` ("form1.json", "background.jpg", "icon.ico",
+// "window-icon-48.rgba"), or an empty span for a name that is not embedded.
 std::span<const std::uint8_t> EmbeddedResource(std::string_view name);
 
 // An embedded picture as the program decodes it, decoded at build time so that the program

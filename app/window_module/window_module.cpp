@@ -4,13 +4,27 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "app/resources.h"
 #include "platform/a11y/bridge.h"
 #include "platform/display/sdl/sdl_display.h"
 
 namespace {
+
+// The calculator's icon at every size the icon generator drew for the window (the build's
+// VEMO_WINDOW_ICON_SIZES), as raw pixels compiled into the program: nothing to find or decode.
+std::vector<display::sdl::IconImage> WindowIconSizes() {
+  std::vector<display::sdl::IconImage> sizes;
+  for (const int size : {VEMO_WINDOW_ICON_SIZES}) {
+    sizes.push_back(
+        {size, size, app::EmbeddedResource("window-icon-" + std::to_string(size) + ".rgba")});
+  }
+  return sizes;
+}
 
 // Asks SDL only for the window systems the environment names. Left to itself, SDL falls back to
 // a driver that draws nowhere (the window would run unseen and never end) and probes Wayland
@@ -33,7 +47,11 @@ std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::strin
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
   std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(scale, why);
-  if (!screen) *why = looked + ": " + *why;
+  if (!screen) {
+    *why = looked + ": " + *why;
+    return nullptr;
+  }
+  screen->SetIconSizes(WindowIconSizes());
   return screen;
 }
 

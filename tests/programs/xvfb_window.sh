@@ -2,7 +2,8 @@
 # The calculator in a real window on a private X server, driven by real input events: answer a
 # message box (modal for the window, not above other programs), type the coefficients, solve with
 # Return, copy and paste through the clipboard and the primary selection, drag the window by its
-# background, close it with its own button. The window's title properties hold the Persian title.
+# background, close it with its own button. The window's title properties hold the Persian title,
+# its icon property every size the icon generator draws.
 # The last frame must match a headless run of the same steps pixel for pixel.
 set -euo pipefail
 bin=${1:?usage: xvfb_window.sh BIN_DIR}
@@ -17,6 +18,15 @@ props=$(LC_ALL=C.UTF-8 xprop -id "$wid" WM_NAME _NET_WM_NAME WM_CLASS)
 grep -qF "WM_NAME(COMPOUND_TEXT) = \"$title\"" <<<"$props" || fail "WM_NAME: $props"
 grep -qF "_NET_WM_NAME(UTF8_STRING) = \"$title\"" <<<"$props" || fail "_NET_WM_NAME: $props"
 grep -qF 'WM_CLASS(STRING) = "quadcalc", "quadcalc"' <<<"$props" || fail "WM_CLASS: $props"
+# The icon at every size, smallest first, each the icon generator's picture (a task bar picks).
+# They follow the first frame, so the window may show a moment before they are there.
+for _ in $(seq 20); do
+  xprop -len 16777216 -id "$wid" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON >"$tmp/icon.txt"
+  icon=$(python3 "$(dirname "$0")/lib/net_wm_icon.py" "$tmp/icon.txt" "$bin/gen-icon" \
+    16 24 32 48 64 128 256 2>&1) && break
+  sleep 0.1
+done
+[ -z "$icon" ] || fail "$icon"
 read -r x0 y0 < <(settled_geometry "356 286")
 # Centred on the 1024 x 768 screen: (1024 - 311) / 2 and (768 - 195) / 2, halves floored.
 [ "$x0 $y0" = "356 286" ] || fail "window at $x0,$y0, not centred at 356,286"
@@ -108,4 +118,24 @@ STEPS
 "$quadcalc" --headless --script "$tmp/steps.txt" --screenshot "$tmp/headless.png" >/dev/null 2>"$tmp/headless.err" ||
   fail "the headless run failed: $(cat "$tmp/headless.err")"
 same_frames "$tmp/window.png" "$tmp/headless.png" xvfb_window
-echo "xvfb window: titled; centred; modal message box answered; solved with Return; pasted from the clipboard and the primary selection; dragged; closed; frame matches headless"
+
+# A form with an icon of its own shows that one alone: the sizes are the program's icon.
+python3 - "$VEMO_SOURCE_DIR/app/resources" "$tmp" <<'PY'
+import json, shutil, struct, sys, zlib
+resources, tmp = sys.argv[1:]
+form = json.load(open(f"{resources}/form1.json"))
+form["form"]["icon"] = "other.png"
+json.dump(form, open(f"{tmp}/other.json", "w"), ensure_ascii=False)
+shutil.copy(f"{resources}/background.jpg", tmp)
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+rows = zlib.compress(b"".join(b"\0" + b"\xc0\x20\x20" * 16 for _ in range(16)))
+open(f"{tmp}/other.png", "wb").write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 2, 0, 0, 0))
+                                     + chunk(b"IDAT", rows) + chunk(b"IEND", b""))
+PY
+start_app --form "$tmp/other.json"
+sleep 0.5
+other=$(xprop -id "$wid" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON)
+[ "$(tr -cd , <<<"$other" | wc -c)" -eq $((2 + 16 * 16 - 1)) ] && [[ "$other" == "_NET_WM_ICON 16, 16, "* ]] ||
+  fail "a form's own 16 x 16 icon is not the window's only one: ${other:0:80}"
+echo "xvfb window: titled; its icon in seven sizes (another form's icon alone); centred; modal message box answered; solved with Return; pasted from the clipboard and the primary selection; dragged; closed; frame matches headless"

@@ -2,6 +2,8 @@
 //   gen-icon ico OUT.ico        the window's icon: one 32 x 32 image of 16 colours (4 bits a pixel)
 //   gen-icon png SIZE OUT.png   the same design SIZE pixels wide for the desktop's icon theme
 //                               (32: the very pixels of the .ico; larger: smoothed)
+//   gen-icon rgba SIZE OUT      the pixels of that PNG as they are: R, G, B, A bytes, rows top
+//                               first (the window's icon, compiled into the program)
 //   gen-icon svg OUT.svg        the same design as a scalable picture
 #include <SDL.h>
 #include <SDL_image.h>
@@ -213,6 +215,14 @@ bool WritePng(int size, const char* path) {
   return ok;
 }
 
+bool WriteRgba(int size, const char* path) {
+  std::vector<std::uint8_t> bytes;
+  for (const std::uint32_t rgba : Render(size)) {
+    Put32(bytes, rgba);  // R in the low byte: R, G, B, A
+  }
+  return WriteFile(path, bytes);
+}
+
 std::string Hex(const Bgr& c) {
   char text[8];
   std::snprintf(text, sizeof text, "#%02x%02x%02x", c.r, c.g, c.b);
@@ -260,7 +270,8 @@ bool WriteSvg(const char* path) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: gen-icon ico OUT.ico | png SIZE OUT.png | svg OUT.svg\n");
+  std::fprintf(stderr,
+               "usage: gen-icon ico OUT.ico | png SIZE OUT.png | rgba SIZE OUT | svg OUT.svg\n");
   return 2;
 }
 
@@ -274,12 +285,12 @@ int main(int argc, char** argv) {
   if (kind == "svg" && argc == 3) {
     return WriteSvg(argv[2]) ? 0 : 1;
   }
-  if (kind == "png" && argc == 4) {
+  if ((kind == "png" || kind == "rgba") && argc == 4) {
     const int size = std::atoi(argv[2]);
     if (size < 16 || size > 1024) {
       return Usage();
     }
-    return WritePng(size, argv[3]) ? 0 : 1;
+    return (kind == "png" ? WritePng(size, argv[3]) : WriteRgba(size, argv[3])) ? 0 : 1;
   }
   return Usage();
 }

@@ -33,6 +33,21 @@ InputEvent WindowEvent(InputEvent::Type type, std::uint32_t form) {
 // Where the cursor is while it is over none of our windows and the window system does not say.
 constexpr gdi::POINT kNowhere{INT_MIN / 2, INT_MIN / 2};
 
+// Whether an icon size is the picture of a form's icon, which the runtime hands over as drawn on
+// nothing: colours 0x00BBGGRR on black, without alpha.
+bool SamePicture(const IconImage& size, const std::vector<std::uint32_t>& pixels, int width,
+                 int height) {
+  if (size.width != width || size.height != height) return false;
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint8_t* p = &size.rgba[i * 4];
+    const auto onBlack = [alpha = p[3]](std::uint32_t c) { return (c * alpha + 127) / 255; };
+    if ((pixels[i] & 0xFFFFFF) != (onBlack(p[0]) | onBlack(p[1]) << 8 | onBlack(p[2]) << 16)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // A text SDL allocated (the clipboard's, the primary selection's), copied and freed.
 std::string TakeSdlText(char* text) {
   std::string result = text != nullptr ? text : "";
@@ -102,7 +117,8 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     return;
   }
   Window* window = Find(frame.window);
-  if (window == nullptr) {
+  const bool first = window == nullptr;
+  if (first) {
     const bool placed = WindowPositionsKnown();
     SDL_Window* sdl = SDL_CreateWindow(
         std::string(frame.caption).c_str(),
@@ -140,6 +156,8 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     SetMinimized(frame.window, frame.minimized);
   }
   Blit(*window);
+  // Once the first frame is out: the window manager takes the other sizes as they come.
+  if (first) ApplyIconSizes(*window);
 }
 
 void SdlDisplay::Blit(Window& window) {
@@ -210,6 +228,19 @@ void SdlDisplay::SetIcon(std::uint32_t form, const gdi::PixelSurface& icon) {
   forms::CopyPixels(icon, kept.pixels);
   if (Window* window = Find(form)) {
     ApplyIcon(*window);
+    ApplyIconSizes(*window);
+  }
+}
+
+void SdlDisplay::SetIconSizes(std::vector<IconImage> sizes) {
+  std::erase_if(sizes, [](const IconImage& image) {
+    return image.width <= 0 || image.height <= 0 ||
+           image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4;
+  });
+  iconSizes_ = std::move(sizes);
+  for (auto& [id, window] : windows_) {
+    ApplyIcon(*window);
+    ApplyIconSizes(*window);
   }
 }
 
@@ -262,6 +293,18 @@ void SdlDisplay::ApplyIcon(Window& window) {
   if (surface != nullptr) {
     SDL_SetWindowIcon(window.sdl, surface);
     SDL_FreeSurface(surface);
+  }
+}
+
+void SdlDisplay::ApplyIconSizes(Window& window) {
+  const auto it = icons_.find(window.form);
+  if (it == icons_.end()) return;
+  const Icon& icon = it->second;
+  // In place of SDL's single image, where the form shows the program's icon.
+  if (std::any_of(iconSizes_.begin(), iconSizes_.end(), [&](const IconImage& size) {
+        return SamePicture(size, icon.pixels, icon.width, icon.height);
+      })) {
+    SetX11WindowIcon(window.sdl, iconSizes_);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,13 @@
 namespace display::sdl {
 
 class EventWait;
+
+// One size of an icon: width x height pixels of R, G, B, A bytes (straight alpha), rows top first.
+struct IconImage {
+  int width = 0;
+  int height = 0;
+  std::span<const std::uint8_t> rgba;
+};
 
 class SdlDisplay : public forms::Display {
  public:
@@ -38,6 +46,12 @@ class SdlDisplay : public forms::Display {
   void MoveWindow(std::uint32_t window, gdi::POINT position) override;
   void SetMinimized(std::uint32_t window, bool minimized) override;
   void SetIcon(std::uint32_t window, const gdi::PixelSurface& icon) override;
+  // The program's icon at the sizes a desktop shows, smallest first. A window whose form's icon
+  // is one of them, pixel for pixel, carries them all on X11 (_NET_WM_ICON), and the window
+  // manager and task bar pick the size they draw; other windows, and other window systems, show
+  // the form's own icon alone. The pixels are kept by reference: they must outlive the display,
+  // as pictures compiled into the program do. Images whose size and bytes disagree are left out.
+  void SetIconSizes(std::vector<IconImage> sizes);
   void SetMoveArea(std::uint32_t window, std::function<bool(gdi::POINT)> movesWindow) override;
 
   gdi::POINT CursorPos() const override { return cursor_; }
@@ -74,6 +88,8 @@ class SdlDisplay : public forms::Display {
 
   explicit SdlDisplay(int scale);
   void ApplyIcon(Window& window);
+  // Writes the program's icon at every size where the window's form shows it (X11).
+  void ApplyIconSizes(Window& window);
   // Hands presses on the window's move area to the window system, where it makes moves.
   void ApplyMoveArea(Window& window);
   static SDL_HitTestResult SDLCALL OnHitTest(SDL_Window* sdl, const SDL_Point* area, void* data);
@@ -94,6 +110,7 @@ class SdlDisplay : public forms::Display {
   int scale_ = 1;
   std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
   std::map<std::uint32_t, Icon> icons_;  // by form, also before its window exists
+  std::vector<IconImage> iconSizes_;
   std::map<std::uint32_t, std::function<bool(gdi::POINT)>> moveAreas_;  // by form, likewise
   // Whether the window manager or compositor moves windows: known once the first one exists.
   std::optional<bool> windowSystemMoves_;

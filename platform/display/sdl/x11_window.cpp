@@ -8,6 +8,7 @@
 #include <X11/Xutil.h>
 #endif
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +75,46 @@ void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner) {
                          XInternAtom(display, "_NET_WM_STATE_SKIP_TASKBAR", False)};
   XChangeProperty(display, xwindow, state, XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(states), 2);
+  XFlush(display);
+}
+
+void SetX11WindowIcon(SDL_Window* window, std::span<const IconImage> images) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow) || images.empty()) return;
+  // 90,190 items for 16 to 256 pixels: more than one request holds on a server without the
+  // big-requests extension. So the property goes in pieces of 8,192 items (32 KB on the wire),
+  // within any server's limit, the first replacing what was there and the others appended; the
+  // longs Xlib takes 32-bit items as are converted one piece at a time.
+  long limit = XExtendedMaxRequestSize(display);
+  if (limit == 0) limit = XMaxRequestSize(display);
+  // ChangeProperty's own fields take 6 units of 4 bytes, 7 with a big request's length.
+  const std::size_t piece = std::min<std::size_t>(8192, static_cast<std::size_t>(limit) - 7);
+  const Atom icon = XInternAtom(display, "_NET_WM_ICON", False);
+  std::vector<unsigned long> items;
+  items.reserve(piece);
+  int mode = PropModeReplace;
+  const auto send = [&] {
+    XChangeProperty(display, xwindow, icon, XA_CARDINAL, 32, mode,
+                    reinterpret_cast<const unsigned char*>(items.data()),
+                    static_cast<int>(items.size()));
+    mode = PropModeAppend;
+    items.clear();
+  };
+  const auto put = [&](unsigned long item) {
+    items.push_back(item);
+    if (items.size() == piece) send();
+  };
+  for (const IconImage& image : images) {
+    put(static_cast<unsigned long>(image.width));
+    put(static_cast<unsigned long>(image.height));
+    for (std::size_t i = 0; i + 4 <= image.rgba.size(); i += 4) {
+      const std::uint8_t* p = &image.rgba[i];
+      put(static_cast<unsigned long>(p[3]) << 24 | static_cast<unsigned long>(p[0]) << 16 |
+          static_cast<unsigned long>(p[1]) << 8 | p[2]);
+    }
+  }
+  if (!items.empty()) send();
   XFlush(display);
 }
 
@@ -150,6 +191,11 @@ void SetX11WindowName(SDL_Window* window, const std::string& title) {
 void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner) {
   (void)window;
   (void)owner;
+}
+
+void SetX11WindowIcon(SDL_Window* window, std::span<const IconImage> images) {
+  (void)window;
+  (void)images;
 }
 
 void RingX11Bell(SDL_Window* window) {

@@ -5,7 +5,10 @@
 #include <SDL2/SDL.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
+
+#include "platform/display/sdl/sdl_display.h"
 
 namespace display::sdl {
 
@@ -17,6 +20,10 @@ void SetX11WindowName(SDL_Window* window, const std::string& title);
 // Marks a window not yet shown as a modal dialog of `owner`: transient for it
 // (WM_TRANSIENT_FOR), of the dialog type, in the modal state, and out of the task bar.
 void MarkX11ModalDialog(SDL_Window* window, SDL_Window* owner);
+
+// Writes _NET_WM_ICON with every image in order, where SDL writes one: each as its width, its
+// height and its pixels as 0xAARRGGBB, the sizes a window manager or task bar picks from.
+void SetX11WindowIcon(SDL_Window* window, std::span<const IconImage> images);
 
 // Rings the X server's bell at the desktop's volume (a refused key).
 void RingX11Bell(SDL_Window* window);

@@ -16,7 +16,7 @@ import zlib
 TOLERANCE = 2
 
 
-def read_png(path):
+def read_png(path, alpha=False):
     data = open(path, "rb").read()
     if data[:8] != b"\x89PNG\r\n\x1a\n":
         sys.exit(f"{path}: not a PNG file")
@@ -54,8 +54,9 @@ def read_png(path):
                 pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
                 line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         prev = line
-        # RGB only: the alpha of a screenshot says nothing about what shows.
-        rows.append(bytes(line) if bpp == 3 else bytes(v for j, v in enumerate(line) if j % 4 != 3))
+        # RGB unless asked: the alpha of a screenshot says nothing about what shows.
+        keep = bpp == 3 or alpha
+        rows.append(bytes(line) if keep else bytes(v for j, v in enumerate(line) if j % 4 != 3))
     return width, height, rows
 
 
