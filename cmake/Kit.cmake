@@ -48,7 +48,16 @@ set(vemo_kit_pkg_modules SDL2=sdl2 LIBPNG=libpng LIBJPEG=libjpeg RAQM=raqm FREET
     HARFBUZZ=harfbuzz FRIBIDI=fribidi FONTCONFIG=fontconfig X11=x11 WAYLAND_CLIENT=wayland-client)
 
 set(vemo_kit_include ${CMAKE_INSTALL_INCLUDEDIR}/vemo)
-set(vemo_kit_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/vemo)
+# The libraries, the CMake package and vemo.pc go into the system's multiarch folder
+# (lib/x86_64-linux-gnu) where it has one, under any prefix: there pkg-config and CMake look for
+# this machine's libraries, and a cross build does not take them for its own. GNUInstallDirs says
+# so only for the prefix /usr, and a package is made from a tree configured for /usr/local.
+if(CMAKE_LIBRARY_ARCHITECTURE AND CMAKE_INSTALL_LIBDIR STREQUAL "lib")
+  set(vemo_kit_libdir lib/${CMAKE_LIBRARY_ARCHITECTURE})
+else()
+  set(vemo_kit_libdir ${CMAKE_INSTALL_LIBDIR})
+endif()
+set(vemo_kit_cmake ${vemo_kit_libdir}/cmake/vemo)
 foreach(header ${vemo_public_headers})
   get_filename_component(folder ${header} DIRECTORY)
   install(FILES ${header} DESTINATION ${vemo_kit_include}/${folder} COMPONENT dev)
@@ -64,7 +73,7 @@ foreach(library ${vemo_kit_libraries})
   target_compile_features(${library} INTERFACE cxx_std_20)
 endforeach()
 install(TARGETS ${vemo_kit_libraries} vemo EXPORT vemoTargets
-        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+        ARCHIVE DESTINATION ${vemo_kit_libdir} COMPONENT dev)
 install(EXPORT vemoTargets NAMESPACE vemo:: DESTINATION ${vemo_kit_cmake} COMPONENT dev)
 
 set(VEMO_KIT_PKG_MODULES ${vemo_kit_pkg_modules})
@@ -78,7 +87,7 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/kit/vemoConfig.cmake
         DESTINATION ${vemo_kit_cmake} COMPONENT dev)
 
 # vemo.pc finds its prefix from where it lies, so the kit works in any prefix it is copied to.
-set(pc_folder ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+set(pc_folder ${vemo_kit_libdir}/pkgconfig)
 file(RELATIVE_PATH VEMO_PC_PREFIX /root/${pc_folder} /root)
 string(REGEX REPLACE "/$" "" VEMO_PC_PREFIX ${VEMO_PC_PREFIX})
 set(VEMO_PC_REQUIRES "")

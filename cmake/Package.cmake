@@ -4,7 +4,11 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quadcalc)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "quadcalc developers")
-# A name with an address, as Debian's Maintainer field wants it (app/desktop sets the default).
+# Who maintains both packages, the one place that says it: their Maintainer field, the contact in
+# their copyright file and the signature in their changelog. A name with an address, as Debian
+# wants it.
+set(VEMO_MAINTAINER "quadcalc developers <maintainers@quadcalc.example.org>" CACHE STRING
+    "Who maintains the packages: a name and an address")
 set(CPACK_PACKAGE_CONTACT "${VEMO_MAINTAINER}")
 # Each package's description starts with its own summary line (so no CPACK_PACKAGE_DESCRIPTION_SUMMARY,
 # which CPack would put before both); Debian wants its lines within 80 columns.
@@ -46,4 +50,24 @@ set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
     "libsdl2-dev, libx11-dev, libwayland-dev, libraqm-dev, libfreetype-dev, libharfbuzz-dev, \
 libfribidi-dev, libfontconfig-dev, libfmt-dev, nlohmann-json3-dev, pkg-config, fonts-wine, \
 fonts-dejavu-core")
+
+# What each package carries in its documentation folder: the copyright in the machine-readable
+# format and the changelog, compressed. Both packages come from this one source tree, so they
+# carry the same two files.
+execute_process(COMMAND date -u -R -d ${VEMO_RELEASE_DATE} OUTPUT_VARIABLE VEMO_CHANGELOG_DATE
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(package_docs ${PROJECT_BINARY_DIR}/package)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/copyright.in ${package_docs}/copyright @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/changelog.in ${package_docs}/changelog @ONLY)
+add_custom_command(
+  OUTPUT ${package_docs}/changelog.gz
+  COMMAND sh -c "gzip -9n < changelog > changelog.gz"
+  DEPENDS ${package_docs}/changelog
+  WORKING_DIRECTORY ${package_docs}
+  VERBATIM)
+add_custom_target(package-docs ALL DEPENDS ${package_docs}/changelog.gz)
+set(package_doc_files ${package_docs}/copyright ${package_docs}/changelog.gz)
+install(FILES ${package_doc_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quadcalc COMPONENT quadcalc)
+install(FILES ${package_doc_files} DESTINATION ${vemo_kit_doc} COMPONENT dev)
+
 include(CPack)

@@ -85,6 +85,16 @@ for section in OPTIONS BOXES "SCRIPT LANGUAGE" "EXIT STATUS"; do
 done
 grep -q "Text2.*A" "$tmp/quadcalc.1" || fail "the man page does not name the A box"
 
+# lintian, where it is installed, finds no error in a package, nor a pkg-config file that a cross
+# build would take for its own.
+lint() {
+  command -v lintian >/dev/null || return 0
+  lintian "$1" >"$tmp/lintian.log" 2>&1 || true
+  local found
+  found=$(grep -E '^E: |pkg-config-unavailable-for-cross' "$tmp/lintian.log") || return 0
+  fail "lintian on $(basename "$1"): $found"
+}
+
 # The Debian packages: the same files under /usr, the libraries and fonts as dependencies.
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log"
@@ -104,11 +114,7 @@ else
   done
   dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' ||
     fail "the Maintainer is no name with an address: $(dpkg-deb -f "$deb" Maintainer)"
-  # lintian, where it is installed, finds no error in it.
-  if command -v lintian >/dev/null; then
-    lintian "$deb" >"$tmp/lintian.log" 2>&1 || true
-    grep -q '^E: ' "$tmp/lintian.log" && fail "lintian: $(grep '^E: ' "$tmp/lintian.log")"
-  fi
+  lint "$deb"
 fi
 
 # Without dpkg-shlibdeps cpack makes no package at all, rather than one whose Depends lacks the
@@ -142,6 +148,7 @@ else
     [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
   done
   [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "libvemo-dev is not in section libdevel"
+  lint "$dev"
 fi
 
 [ "$failures" -eq 0 ] && echo "install: every file in place, validators pass, the packages hold the same files"
