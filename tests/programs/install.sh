@@ -108,8 +108,8 @@ else
   [ "$packed" = "$sorted_expected" ] ||
     fail "the package's files differ from the list:$(diff <(echo "$sorted_expected") <(echo "$packed") | sed 's/^/\n  /')"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libsdl2-2.0-0 libraqm0 libfontconfig1 libmpfr6 fonts-wine \
-    fonts-dejavu-core hicolor-icon-theme; do
+  for needed in libsdl2-2.0-0 libraqm0 libfontconfig1 libmpfr6 libatk1.0-0 libatk-bridge2.0-0 \
+    fonts-wine fonts-dejavu-core hicolor-icon-theme; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
   dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' ||
@@ -147,6 +147,8 @@ else
   for needed in libsdl2-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
     [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
   done
+  # The screen readers' bridge is the calculator's window's, not the control's.
+  [[ "$depends" != *atk* ]] || fail "libvemo-dev depends on ATK: $depends"
   [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "libvemo-dev is not in section libdevel"
   lint "$dev"
 fi
