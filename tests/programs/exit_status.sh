@@ -4,12 +4,8 @@
 #   0: --help, --version and work done (on stdout); 2: a usage error naming the option or value;
 #   1: a file that cannot be read or written, named with the reason, or --solve refusing input.
 set -euo pipefail
-bin=$(cd "${1:?usage: exit_status.sh BIN_DIR}" && pwd)
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+source "$(dirname "$0")/lib/checks.sh"
 touch "$tmp/plain-file"
-failures=0
 
 # STATUS | STREAM | PATTERN (grep -E) | COMMAND (words; $tmp and $bin are expanded)
 while IFS='|' read -r status stream pattern command; do
@@ -20,14 +16,11 @@ while IFS='|' read -r status stream pattern command; do
   got=0
   "$bin/${words[0]}" "${words[@]:1}" >"$tmp/out" 2>"$tmp/err" </dev/null || got=$?
   if [ "$got" -ne "$status" ]; then
-    echo "FAIL: '$command' exited $got, not $status; stderr: $(head -c 300 "$tmp/err")"
-    failures=$((failures + 1))
+    fail "'$command' exited $got, not $status; stderr: $(head -c 300 "$tmp/err")"
   elif ! grep -qE -- "$pattern" "$tmp/$stream"; then
-    echo "FAIL: '$command': $stream does not match '$pattern': $(head -c 300 "$tmp/$stream")"
-    failures=$((failures + 1))
+    fail "'$command': $stream does not match '$pattern': $(head -c 300 "$tmp/$stream")"
   elif [ "$status" -ne 0 ] && [ "$stream" = err ] && ! grep -q "^${words[0]}: " "$tmp/err"; then
-    echo "FAIL: '$command': the message does not start with the program's name"
-    failures=$((failures + 1))
+    fail "'$command': the message does not start with the program's name"
   fi
 done <<'TABLE'
 0 | out | ^quadcalc [0-9]+\.[0-9]+         | quadcalc --version
@@ -61,5 +54,4 @@ done <<'TABLE'
 2 | err | --out                             | vemo-gallery
 TABLE
 
-[ "$failures" -eq 0 ] && echo "exit statuses: every command of the table as expected"
-exit $((failures > 0))
+finish "exit statuses: every command of the table as expected"

@@ -5,16 +5,7 @@
 # under /usr and declares what they need at run time, and packs the development kit (kit.sh
 # checks what it holds) as libvemo-dev.
 set -euo pipefail
-bin=$(cd "${1:?usage: install.sh BIN_DIR}" && pwd)
-build=$(dirname "$bin")
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.sh"
 for tool in desktop-file-validate appstreamcli groff cpack dpkg-deb; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (scripts/deps.sh test installs it)"; exit 1; }
 done
@@ -36,13 +27,8 @@ expected=(
 sorted_expected=$(printf '%s\n' "${expected[@]}" | sort)
 
 prefix="$tmp/prefix"
-cmake --install "$build" --prefix "$prefix" --component quadcalc >"$tmp/install.log" 2>&1 || {
-  cat "$tmp/install.log"
-  fail "cmake --install failed"
-}
-installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
-[ "$installed" = "$sorted_expected" ] ||
-  fail "installed files differ from the list:$(diff <(echo "$sorted_expected") <(echo "$installed") | sed 's/^/\n  /')"
+install_component quadcalc "$prefix"
+same_lines "installed files differ from the list" "$sorted_expected" "$(files_under "$prefix")"
 for program in quadcalc vemo-render vemo-gallery; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
 done
@@ -96,6 +82,7 @@ lint() {
 }
 
 # The Debian packages: the same files under /usr, the libraries and fonts as dependencies.
+deb_files() { dpkg-deb -c "$1" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort; }
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1 || {
   cat "$tmp/cpack.log"
   fail "cpack failed"
@@ -104,9 +91,7 @@ deb=$(find "$tmp/deb" -maxdepth 1 -name 'quadcalc_*.deb' | head -n1)
 if [ -z "$deb" ]; then
   fail "cpack made no quadcalc_*.deb"
 else
-  packed=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
-  [ "$packed" = "$sorted_expected" ] ||
-    fail "the package's files differ from the list:$(diff <(echo "$sorted_expected") <(echo "$packed") | sed 's/^/\n  /')"
+  same_lines "the package's files differ from the list" "$sorted_expected" "$(deb_files "$deb")"
   depends=$(dpkg-deb -f "$deb" Depends)
   for needed in libsdl2-2.0-0 libraqm0 libfontconfig1 libmpfr6 libatk1.0-0 libatk-bridge2.0-0 \
     fonts-wine fonts-dejavu-core hicolor-icon-theme; do
@@ -131,18 +116,13 @@ grep -q "dpkg-shlibdeps is missing" "$tmp/cpack-without.log" ||
 [ -z "$(find "$tmp/deb-without" -name '*.deb' 2>/dev/null)" ] || fail "a .deb was left without dpkg-shlibdeps"
 
 kit_prefix="$tmp/kit"
-cmake --install "$build" --prefix "$kit_prefix" --component dev >"$tmp/kit.log" 2>&1 || {
-  cat "$tmp/kit.log"
-  fail "cmake --install --component dev failed"
-}
-kit_files=$(cd "$kit_prefix" && find . -type f | sed 's|^\./||' | sort)
+install_component dev "$kit_prefix"
 dev=$(find "$tmp/deb" -maxdepth 1 -name 'libvemo-dev_*.deb' | head -n1)
 if [ -z "$dev" ]; then
   fail "cpack made no libvemo-dev_*.deb"
 else
-  packed=$(dpkg-deb -c "$dev" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||' | sort)
-  [ "$packed" = "$kit_files" ] ||
-    fail "libvemo-dev's files differ from the kit's:$(diff <(echo "$kit_files") <(echo "$packed") | sed 's/^/\n  /')"
+  same_lines "libvemo-dev's files differ from the kit's" "$(files_under "$kit_prefix")" \
+    "$(deb_files "$dev")"
   depends=$(dpkg-deb -f "$dev" Depends)
   for needed in libsdl2-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
     [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
@@ -153,5 +133,4 @@ else
   lint "$dev"
 fi
 
-[ "$failures" -eq 0 ] && echo "install: every file in place, validators pass, the packages hold the same files"
-exit $((failures > 0))
+finish "install: every file in place, validators pass, the packages hold the same files"

@@ -6,26 +6,14 @@
 # screenshot. In a sanitized tree the examples are
 # built with the same sanitizers, since the libraries carry them.
 set -euo pipefail
-bin=$(cd "${1:?usage: kit.sh BIN_DIR}" && pwd)
-build=$(dirname "$bin")
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/lib/checks.sh"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cxx=$(cache CMAKE_CXX_COMPILER)
 flags=""
 [ "$(cache VEMO_SANITIZE)" = ON ] && flags="-fsanitize=address,undefined -fno-sanitize-recover=all"
 
 prefix="$tmp/prefix"
-cmake --install "$build" --prefix "$prefix" --component dev >"$tmp/install.log" 2>&1 || {
-  cat "$tmp/install.log"
-  fail "cmake --install --component dev failed"
-}
+install_component dev "$prefix"
 # Only what hosts need is public: these, and the headers they include, and nothing else.
 entries=(button/vemo_xp_button.h button/button_type.h platform/forms/application/application.h
   platform/forms/form.h platform/forms/files/form_file.h platform/forms/hosting/control_registry.h
@@ -45,10 +33,9 @@ while [ ${#queue[@]} -gt 0 ]; do
   fi
   for next in $(sed -n 's/^#include "\(.*\)"$/\1/p' "$include/$header"); do queue+=("$next"); done
 done
-installed=$(cd "$include" && find . -type f | sed 's|^\./||' | sort)
-expected=$(printf '%s\n' "${!reached[@]}" | sort)
-[ "$installed" = "$expected" ] ||
-  fail "the installed headers are not those the entry headers reach:$(diff <(echo "$expected") <(echo "$installed") | sed 's/^/\n  /')"
+installed=$(files_under "$include")
+same_lines "the installed headers are not those the entry headers reach" \
+  "$(printf '%s\n' "${!reached[@]}" | sort)" "$installed"
 libdir=$(cd "$prefix" && dirname "$(find . -name vemo.pc)" | sed 's|^\./||; s|/pkgconfig$||')
 for file in libvemo_gdi.a libvemo_forms.a libvemo_button.a libvemo_display_headless.a \
   libvemo_display_sdl.a pkgconfig/vemo.pc cmake/vemo/vemoConfig.cmake \
@@ -100,5 +87,4 @@ for example in hello_button image_list; do
   fi
 done
 
-[ "$failures" -eq 0 ] && echo "kit: headers, libraries and packages in place; both examples build both ways and run"
-exit $((failures > 0))
+finish "kit: headers, libraries and packages in place; both examples build both ways and run"
