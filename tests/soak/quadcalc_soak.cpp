@@ -255,6 +255,15 @@ class Soak {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Freed memory waits in the sanitizer's quarantine until 256 MB of frees have passed through it,
+// which takes longer than any warm-up and would count as growth; 16 MB still catches a use of
+// what was freed lately. (ASAN_OPTIONS given to the run are read after this.)
+extern "C" const char* __asan_default_options() {
+  return "quarantine_size_mb=16";
+}
+#endif
+
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
     std::cerr << "usage: quadcalc-soak N [SEED]\n";
