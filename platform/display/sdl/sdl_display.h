@@ -86,6 +86,9 @@ class SdlDisplay : public forms::Display {
     int height = 0;
   };
 
+  // The runtime's frames are 0x00BBGGRR in memory order R, G, B, X.
+  static constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_XBGR8888;
+
   explicit SdlDisplay(int scale);
   void ApplyIcon(Window& window);
   // Writes the program's icon at every size where the window's form shows it (X11).
