@@ -4,29 +4,12 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
-#include <memory>
-
 #include "button/paint/color.h"
-#include "button/vemo_xp_button.h"
-#include "platform/display/headless/host.h"
+#include "hosted_button.h"
 
 namespace {
 
-constexpr int kLeft = 10, kTop = 10;
-
-struct HostedButton {
-  explicit HostedButton(std::int32_t type, int scale = 1) : session(4800, 3600, scale) {
-    forms::UserControlSite& site =
-        session.Host("VemoXPButton1", std::make_unique<vemo::VemoXPButton>(),
-                     {kLeft, kTop, kLeft + 97, kTop + 25});
-    button = &static_cast<vemo::VemoXPButton&>(site.Object());
-    session.Show();
-    button->SetButtonType(type);
-  }
-  void Hover() { session.Person().MoveTo(kLeft + 20, kTop + 10); }
-  display::headless::Session session;
-  vemo::VemoXPButton* button = nullptr;
-};
+using bench::HostedButton;
 
 // A hovered button pressed and dragged inside: every move asks for the pressed look it already
 // shows, and the skip test turns the paint away.
@@ -48,8 +31,7 @@ BENCHMARK(BM_ForcedDrawNoStyle)->Name("ForcedDrawNoStyle");
 
 void BM_SolveButtonRepaint(benchmark::State& state) {
   HostedButton hosted(3);
-  hosted.button->SetFontName("Tahoma");
-  hosted.button->SetCaption("حل معادله");
+  hosted.MakeSolveButton();
   hosted.Hover();
   for (auto _ : state) hosted.button->OnGotFocus();
 }
@@ -58,8 +40,7 @@ BENCHMARK(BM_SolveButtonRepaint)->Name("SolveButtonRepaint");
 // The same at device scale 2: four times the pixels, the caption rasterised twice as fine.
 void BM_SolveButtonRepaintScale2(benchmark::State& state) {
   HostedButton hosted(3, 2);
-  hosted.button->SetFontName("Tahoma");
-  hosted.button->SetCaption("حل معادله");
+  hosted.MakeSolveButton();
   hosted.Hover();
   for (auto _ : state) hosted.button->OnGotFocus();
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi/gdi.h"
@@ -28,6 +29,9 @@ struct CoverageMask {
   std::int32_t left = 0, top = 0;  // from the layout's origin (left edge, top of the first line)
   std::int32_t width = 0, height = 0;
   std::vector<std::uint8_t> alpha;
+  // Per row, the columns from its first to past its last covered pixel (equal when none), so
+  // that a blend skips the blank margins around and between the lines; empty: every column.
+  std::vector<std::pair<std::int32_t, std::int32_t>> inked;
 };
 
 struct TextLayout {

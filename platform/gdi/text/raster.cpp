@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -119,10 +120,22 @@ void BuildMask(const TextLayout& layout, std::int64_t n, const Box* window, Cove
       std::fill(row(py) + (part.x0 - box.x0), row(py) + (part.x1 - box.x0), 255);
     }
   });
+  mask->inked.resize(static_cast<std::size_t>(mask->height));
+  for (std::int32_t y = 0; y < mask->height; ++y) {
+    const std::uint8_t* first = row(box.y0 + y);
+    const std::uint8_t* last = first + mask->width;
+    const auto isInk = [](std::uint8_t a) { return a != 0; };
+    const std::uint8_t* begin = std::find_if(first, last, isInk);
+    const std::uint8_t* end =
+        std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(begin), isInk)
+            .base();
+    mask->inked[static_cast<std::size_t>(y)] = {static_cast<std::int32_t>(begin - first),
+                                                static_cast<std::int32_t>(end - first)};
+  }
 }
 
-// dst[i] := colour over dst[i] at coverage src[i], each channel divided by 255 exactly and rounded,
-// so that full coverage gives the colour itself and none leaves the pixel. Top bytes stay.
+}  // namespace
+
 void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLORREF color) {
   std::size_t i = 0;
 #if defined(__SSE2__)
@@ -162,8 +175,6 @@ void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLOR
   }
 }
 
-}  // namespace
-
 const CoverageMask& LayoutMask(TextLayout& layout, int scale, const RECT& window,
                                CoverageMask* scratch) {
   // A mask of every pixel of a huge text (very large sizes, long texts) would cost far more
@@ -180,7 +191,8 @@ const CoverageMask& LayoutMask(TextLayout& layout, int scale, const RECT& window
   if (layout.maskScale != scale) {
     BuildMask(layout, scale, nullptr, &layout.mask);
     layout.maskScale = scale;
-    AccountMaskBytes(layout.mask.alpha.size());
+    AccountMaskBytes(layout.mask.alpha.size() +
+                     layout.mask.inked.size() * sizeof(layout.mask.inked[0]));
   }
   return layout.mask;
 }
@@ -202,10 +214,16 @@ void BlendMask(const CoverageMask& mask, const PixelSurface& surface, std::int64
     }
     if (x0 >= x1 || y0 >= y1) continue;
     for (std::int64_t py = y0; py < y1; ++py) {
+      std::int64_t from = x0, to = x1;
+      if (!mask.inked.empty()) {
+        const auto [inkLeft, inkRight] = mask.inked[static_cast<std::size_t>(py - my0)];
+        from = std::max(from, mx0 + inkLeft), to = std::min(to, mx0 + inkRight);
+      }
+      if (from >= to) continue;
       const std::uint8_t* src =
-          mask.alpha.data() + static_cast<std::size_t>((py - my0) * mask.width + (x0 - mx0));
-      BlendSpan(src, surface.pixels + py * surface.stride + x0, static_cast<std::size_t>(x1 - x0),
-                color);
+          mask.alpha.data() + static_cast<std::size_t>((py - my0) * mask.width + (from - mx0));
+      BlendSpan(src, surface.pixels + py * surface.stride + from,
+                static_cast<std::size_t>(to - from), color);
     }
   }
 }

@@ -1,6 +1,7 @@
 // Turning a layout into coverage and blending coverage into a pixel surface.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -14,6 +15,10 @@ namespace gdi::text {
 // only, built into `scratch`.
 const CoverageMask& LayoutMask(TextLayout& layout, int scale, const RECT& window,
                                CoverageMask* scratch);
+
+// dst[i] := `color` over dst[i] at coverage src[i], each channel divided by 255 exactly and
+// rounded: full coverage gives the colour itself, none leaves the pixel. Top bytes stay.
+void BlendSpan(const std::uint8_t* src, std::uint32_t* dst, std::size_t n, COLORREF color);
 
 // Blends `color` into `surface` through `mask` (both in device pixels), whose origin lands at
 // device point (x, y), only inside `clip` (non-overlapping rectangles in logical surface
