@@ -13,7 +13,17 @@ namespace {
 
 // One paint, drawn from `paint` alone: the face, the look with its caption, the picture.
 void Paint(gdi::HDC dc, const ButtonPaint& paint, const forms::Font* font, PaintRecord& record) {
-  DrawRect(dc, 0, 0, paint.s.ctlWidth, paint.s.ctlHeight, paint.colors.clrFace, false);  // face
+  // face, where the look does not paint over it before anything reads it
+  switch (FaceCoverOf(paint)) {
+    case FaceCover::None:
+      DrawRect(dc, 0, 0, paint.s.ctlWidth, paint.s.ctlHeight, paint.colors.clrFace, false);
+      break;
+    case FaceCover::BelowTopRow:
+      DrawRect(dc, 0, 0, paint.s.ctlWidth, 1, paint.colors.clrFace, false);
+      break;
+    case FaceCover::Whole:
+      break;
+  }
   PaintContext ctx(dc, paint, font, record);
   PaintLook(ctx);
   DrawPicture(dc, paint, record.caption);
@@ -36,7 +46,12 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   if (s_.ctlHeight == 0 || !s_.canRedraw) return;
 
   const bool pressChanged = state != s_.lastState;
-  Cls();
+  // The face and the look paint every pixel a clear would, unless the surface is larger.
+  if (ScaleWidth() > s_.ctlWidth || ScaleHeight() > s_.ctlHeight) {
+    Cls();
+  } else {
+    MarkSurfaceChanged();
+  }
   const auto parentColors = [this] { return QueryParentColors(); };
   ButtonPaint paint(s_);
   paint.state = state;

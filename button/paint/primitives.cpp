@@ -16,36 +16,29 @@ std::int32_t Extend(std::int32_t origin, std::int32_t size) {
       end, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
-gdi::ScopedPen SolidPen(gdi::HDC dc, gdi::COLORREF color, int width = 1) {
-  return gdi::ScopedPen(dc, gdi::CreatePen(gdi::PS_SOLID, width, color));
-}
-
 }  // namespace
 
 void DrawRect(gdi::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
               gdi::COLORREF color, bool frameOnly) {
-  const gdi::ScopedObject brush(gdi::CreateSolidBrush(color));
-  if (!brush) return;
   const gdi::RECT rect{x, y, Extend(x, width), Extend(y, height)};
   if (frameOnly) {
-    gdi::FrameRect(dc, &rect, brush.get());
+    gdi::FrameRectColor(dc, &rect, color);
   } else {
-    gdi::FillRect(dc, &rect, brush.get());
+    gdi::FillRectColor(dc, &rect, color);
   }
 }
 
 void DrawEllipse(gdi::HDC dc, std::int32_t x, std::int32_t y, std::int32_t width,
                  std::int32_t height, gdi::COLORREF penColor, gdi::COLORREF brushColor) {
   const gdi::ScopedBrush brush(dc, gdi::CreateSolidBrush(brushColor));
-  const gdi::ScopedPen pen = SolidPen(dc, penColor, 2);
+  const gdi::ScopedPen pen(dc, gdi::CreatePen(gdi::PS_SOLID, 2, penColor));
   gdi::Ellipse(dc, x, y, Extend(x, width), Extend(y, height));
 }
 
 void DrawLine(gdi::HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
               gdi::COLORREF color) {
-  const gdi::ScopedPen pen = SolidPen(dc, color);
   gdi::MoveToEx(dc, x1, y1, nullptr);
-  gdi::LineTo(dc, x2, y2);
+  gdi::LineToColor(dc, x2, y2, color);
 }
 
 void DrawFrame(gdi::HDC dc, std::int32_t width, std::int32_t height, gdi::COLORREF outerTopLeft,
@@ -54,28 +47,18 @@ void DrawFrame(gdi::HDC dc, std::int32_t width, std::int32_t height, gdi::COLORR
   const std::int32_t o = inset < 0 ? -inset : inset;
   const std::int32_t r = width - 1 + inset;
   const std::int32_t b = height - 1 + inset;
-  // The current position carries over from stroke to stroke, pens change between them.
-  {
-    const gdi::ScopedPen pen = SolidPen(dc, outerTopLeft);  // outer ring, top and left
-    gdi::MoveToEx(dc, o, b, nullptr);
-    gdi::LineTo(dc, o, o);
-    gdi::LineTo(dc, r, o);
-  }
-  {
-    const gdi::ScopedPen pen = SolidPen(dc, outerBottomRight);  // outer ring, right and bottom
-    gdi::LineTo(dc, r, b);
-    gdi::LineTo(dc, o - 1, b);
-  }
+  // The current position carries over from stroke to stroke, colours change between them.
+  gdi::MoveToEx(dc, o, b, nullptr);
+  gdi::LineToColor(dc, o, o, outerTopLeft);  // outer ring, top and left
+  gdi::LineToColor(dc, r, o, outerTopLeft);
+  gdi::LineToColor(dc, r, b, outerBottomRight);  // outer ring, right and bottom
+  gdi::LineToColor(dc, o - 1, b, outerBottomRight);
   gdi::MoveToEx(dc, o + 1, b - 1, nullptr);
   if (outerOnly) return;
-  {
-    const gdi::ScopedPen pen = SolidPen(dc, innerTopLeft);  // inner ring, top and left
-    gdi::LineTo(dc, o + 1, o + 1);
-    gdi::LineTo(dc, r - 1, o + 1);
-  }
-  const gdi::ScopedPen pen = SolidPen(dc, innerBottomRight);  // inner ring, right and bottom
-  gdi::LineTo(dc, r - 1, b - 1);
-  gdi::LineTo(dc, o, b - 1);
+  gdi::LineToColor(dc, o + 1, o + 1, innerTopLeft);  // inner ring, top and left
+  gdi::LineToColor(dc, r - 1, o + 1, innerTopLeft);
+  gdi::LineToColor(dc, r - 1, b - 1, innerBottomRight);  // inner ring, right and bottom
+  gdi::LineToColor(dc, o, b - 1, innerBottomRight);
 }
 
 void PutPixel(gdi::HDC dc, std::int32_t x, std::int32_t y, gdi::COLORREF color) {

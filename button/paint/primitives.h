@@ -1,6 +1,7 @@
-// The drawing primitives every look is built from: thin wrappers over the raster layer that
-// create their own pen or brush, select the previous object back and delete theirs before they
-// return, so the surface leaves each call with the pen and brush it came in with.
+// The drawing primitives every look is built from: thin wrappers over the raster layer. Rectangles
+// and lines draw in their colour directly; the ellipse creates its own pen and brush, selects the
+// previous objects back and deletes its own before it returns. Either way the surface leaves each
+// call with the pen and brush it came in with.
 #pragma once
 
 #include <cstdint>

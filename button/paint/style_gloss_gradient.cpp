@@ -59,6 +59,12 @@ void PaintDisabled(PaintContext& ctx) {
 
 }  // namespace
 
-const LookPainters kGlossGradientPainters = {PaintUp, PaintDown, PaintDisabled};
+// The hovered up look fills the whole face, the other its gradient; the pressed look leaves the
+// top row and left column to its outline, drawn after the fill.
+const LookPainters kGlossGradientPainters = {.up = PaintUp,
+                                             .down = PaintDown,
+                                             .disabled = PaintDisabled,
+                                             .upCover = FaceCover::BelowTopRow,
+                                             .disabledCover = FaceCover::BelowTopRow};
 
 }  // namespace vemo

@@ -99,6 +99,11 @@ void PaintDisabled(PaintContext& ctx) {
 
 }  // namespace
 
-const LookPainters kWindowsXPPainters = {PaintUp, PaintDown, PaintDisabled};
+const LookPainters kWindowsXPPainters = {.up = PaintUp,
+                                         .down = PaintDown,
+                                         .disabled = PaintDisabled,
+                                         .upCover = FaceCover::BelowTopRow,
+                                         .downCover = FaceCover::Whole,
+                                         .disabledCover = FaceCover::Whole};
 
 }  // namespace vemo

@@ -76,6 +76,19 @@ const Look& LookOf(std::int32_t buttonType) {
   return kLooks[static_cast<std::size_t>(buttonType)];
 }
 
+FaceCover FaceCoverOf(const ButtonPaint& paint) {
+  const LookPainters& painters = *LookOf(paint.s.buttonType).painters;
+  switch (paint.branch) {
+    case Branch::Up:
+      return painters.upCover;
+    case Branch::Down:
+      return painters.downCover;
+    case Branch::Disabled:
+      return painters.disabledCover;
+  }
+  return FaceCover::None;
+}
+
 void PaintLook(PaintContext& ctx) {
   const Branch branch = ctx.p.branch;
   const Look& look = LookOf(ctx.s.buttonType);

@@ -13,11 +13,22 @@
 
 namespace vemo {
 
+// How much of the face a branch's painter paints over before anything reads it (the caption
+// blends over what lies below); DrawButton fills only the rest with clrFace.
+enum class FaceCover : std::uint8_t {
+  None,
+  BelowTopRow,  // every row but the top one: a gradient drawn top to bottom
+  Whole,
+};
+
 // A look's painter per branch; a null painter draws nothing beyond the face.
 struct LookPainters {
   void (*up)(PaintContext&) = nullptr;
   void (*down)(PaintContext&) = nullptr;
   void (*disabled)(PaintContext&) = nullptr;
+  FaceCover upCover = FaceCover::None;
+  FaceCover downCover = FaceCover::None;
+  FaceCover disabledCover = FaceCover::None;
 };
 
 // The painters of the looks, each in a file of its own; the face-only look's draw nothing.
@@ -91,6 +102,9 @@ struct Look {
 
 // The row of `buttonType`; a value outside 0 to kLookCount - 1 gets the row of 0, face-only.
 const Look& LookOf(std::int32_t buttonType);
+
+// What the current look's painter covers of the face in the paint's branch.
+FaceCover FaceCoverOf(const ButtonPaint& paint);
 
 // The current look's painter for the paint's branch, if it has one, and in the up and pressed
 // looks the focus rectangle when the row says DrawButton draws it.

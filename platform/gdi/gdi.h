@@ -243,6 +243,12 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
 // whatever the pen's width.
 BOOL LineTo(HDC dc, int x, int y);
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color);
+// FillRect, FrameRect and LineTo as with a solid brush or pen of `color`, which no one creates,
+// selects or deletes: the same pixels, current position and draw count. (Our own calls, for
+// painters that would otherwise make an object for every stroke.)
+int FillRectColor(HDC dc, const RECT* rect, COLORREF color);
+int FrameRectColor(HDC dc, const RECT* rect, COLORREF color);
+BOOL LineToColor(HDC dc, int x, int y, COLORREF color);
 COLORREF GetPixel(HDC dc, int x, int y);  // CLR_INVALID outside the surface or clip
 // Fills the ellipse inscribed in the half-open rectangle with the selected brush and strokes its
 // boundary with the selected pen: a 1-pixel pen takes the inside pixels that have an outside

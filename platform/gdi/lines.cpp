@@ -57,6 +57,28 @@ void StrokeClipped(const DeviceContext& d, std::int64_t x0, std::int64_t y0, std
   }
 }
 
+// The stroke from the current position to (x, y) in `pixel`, or none for a null pen; the
+// position moves and the call counts either way.
+BOOL StrokeTo(DeviceContext* d, int x, int y, const std::uint32_t* pixel) {
+  ++d->drawCount;
+  const POINT from = d->currentPos;
+  d->currentPos = {x, y};
+  if (pixel == nullptr) return 1;
+  const Box a = detail::ToSurface(*d, from.x, from.y, x, y);
+  const std::int64_t x0 = a.left, y0 = a.top, x1 = a.right, y1 = a.bottom;
+  if (y0 == y1) {
+    // Horizontal and vertical strokes are spans, so they take the fill path.
+    if (x1 > x0) detail::FillBox(*d, {x0, y0, x1, y0 + 1}, *pixel);
+    if (x1 < x0) detail::FillBox(*d, {x1 + 1, y0, x0 + 1, y0 + 1}, *pixel);
+  } else if (x0 == x1) {
+    if (y1 > y0) detail::FillBox(*d, {x0, y0, x0 + 1, y1}, *pixel);
+    if (y1 < y0) detail::FillBox(*d, {x0, y1 + 1, x0 + 1, y0 + 1}, *pixel);
+  } else {
+    StrokeClipped(*d, x0, y0, x1, y1, *pixel);
+  }
+  return 1;
+}
+
 }  // namespace
 
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
@@ -71,25 +93,17 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
 BOOL LineTo(HDC dc, int x, int y) {
   DeviceContext* d = detail::LookupDC(dc);
   if (d == nullptr) return 0;
-  ++d->drawCount;
-  const POINT from = d->currentPos;
-  d->currentPos = {x, y};
   const detail::PenData* pen = detail::LookupPen(d->pen);
-  if (pen == nullptr || pen->style == PS_NULL) return 1;
+  if (pen == nullptr || pen->style == PS_NULL) return StrokeTo(d, x, y, nullptr);
   const std::uint32_t pixel = detail::SurfaceColor(pen->color);
-  const Box a = detail::ToSurface(*d, from.x, from.y, x, y);
-  const std::int64_t x0 = a.left, y0 = a.top, x1 = a.right, y1 = a.bottom;
-  if (y0 == y1) {
-    // Horizontal and vertical strokes are spans, so they take the fill path.
-    if (x1 > x0) detail::FillBox(*d, {x0, y0, x1, y0 + 1}, pixel);
-    if (x1 < x0) detail::FillBox(*d, {x1 + 1, y0, x0 + 1, y0 + 1}, pixel);
-  } else if (x0 == x1) {
-    if (y1 > y0) detail::FillBox(*d, {x0, y0, x0 + 1, y1}, pixel);
-    if (y1 < y0) detail::FillBox(*d, {x0, y1 + 1, x0 + 1, y0 + 1}, pixel);
-  } else {
-    StrokeClipped(*d, x0, y0, x1, y1, pixel);
-  }
-  return 1;
+  return StrokeTo(d, x, y, &pixel);
+}
+
+BOOL LineToColor(HDC dc, int x, int y, COLORREF color) {
+  DeviceContext* d = detail::LookupDC(dc);
+  if (d == nullptr) return 0;
+  const std::uint32_t pixel = detail::SurfaceColor(color);
+  return StrokeTo(d, x, y, &pixel);
 }
 
 }  // namespace gdi

@@ -49,6 +49,17 @@ void XorDotsClipped(const PixelSurface& s, const RECT& r, std::uint32_t mask) {
 
 void FillBox(const DeviceContext& dc, const Box& box, std::uint32_t pixel) {
   if (box.Empty()) return;
+  // Without a clip region a box inside the surface, as nearly every stroke of a look is, needs
+  // no intersection.
+  const PixelSurface& s = dc.surface;
+  if (!dc.hasClip && box.left >= 0 && box.top >= 0 && box.right * s.scale <= s.width &&
+      box.bottom * s.scale <= s.height) {
+    FillClipped(s,
+                {static_cast<std::int32_t>(box.left), static_cast<std::int32_t>(box.top),
+                 static_cast<std::int32_t>(box.right), static_cast<std::int32_t>(box.bottom)},
+                pixel);
+    return;
+  }
   RECT part;
   for (const RECT& clip : dc.effectiveClip) {
     if (Intersect(box, clip, &part)) FillClipped(dc.surface, part, pixel);
@@ -56,6 +67,10 @@ void FillBox(const DeviceContext& dc, const Box& box, std::uint32_t pixel) {
 }
 
 bool Visible(const DeviceContext& dc, std::int64_t x, std::int64_t y) {
+  if (!dc.hasClip) {
+    const PixelSurface& s = dc.surface;
+    return x >= 0 && y >= 0 && (x + 1) * s.scale <= s.width && (y + 1) * s.scale <= s.height;
+  }
   for (const RECT& clip : dc.effectiveClip) {
     if (y < clip.top) return false;  // bands are sorted top to bottom
     if (x >= clip.left && x < clip.right && y < clip.bottom) return true;

@@ -17,29 +17,58 @@ HBRUSH CreateSolidBrush(COLORREF color) {
   return HBRUSH{detail::RegisterBrush({color, false}).value};
 }
 
+namespace {
+
+int FillRectIn(DeviceContext* d, const RECT* rect, std::uint32_t pixel) {
+  ++d->drawCount;
+  detail::FillBox(*d, detail::ToSurface(*d, rect->left, rect->top, rect->right, rect->bottom),
+                  pixel);
+  return 1;
+}
+
+int FrameRectIn(DeviceContext* d, const RECT* rect, std::uint32_t pixel) {
+  ++d->drawCount;
+  Box ring[4];
+  int n =
+      detail::Ring(detail::ToSurface(*d, rect->left, rect->top, rect->right, rect->bottom), ring);
+  for (int i = 0; i < n; ++i) detail::FillBox(*d, ring[i], pixel);
+  return 1;
+}
+
+}  // namespace
+
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DeviceContext* d = LookupDC(dc);
   const detail::BrushData* b = detail::LookupBrush(brush);
   if (d == nullptr || rect == nullptr || b == nullptr) return 0;
-  ++d->drawCount;
-  if (!b->null) {
-    detail::FillBox(*d, detail::ToSurface(*d, rect->left, rect->top, rect->right, rect->bottom),
-                    detail::SurfaceColor(b->color));
+  if (b->null) {
+    ++d->drawCount;
+    return 1;
   }
-  return 1;
+  return FillRectIn(d, rect, detail::SurfaceColor(b->color));
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
   DeviceContext* d = LookupDC(dc);
   const detail::BrushData* b = detail::LookupBrush(brush);
   if (d == nullptr || rect == nullptr || b == nullptr) return 0;
-  ++d->drawCount;
-  if (b->null) return 1;
-  Box ring[4];
-  int n =
-      detail::Ring(detail::ToSurface(*d, rect->left, rect->top, rect->right, rect->bottom), ring);
-  for (int i = 0; i < n; ++i) detail::FillBox(*d, ring[i], detail::SurfaceColor(b->color));
-  return 1;
+  if (b->null) {
+    ++d->drawCount;
+    return 1;
+  }
+  return FrameRectIn(d, rect, detail::SurfaceColor(b->color));
+}
+
+int FillRectColor(HDC dc, const RECT* rect, COLORREF color) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || rect == nullptr) return 0;
+  return FillRectIn(d, rect, detail::SurfaceColor(color));
+}
+
+int FrameRectColor(HDC dc, const RECT* rect, COLORREF color) {
+  DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || rect == nullptr) return 0;
+  return FrameRectIn(d, rect, detail::SurfaceColor(color));
 }
 
 BOOL SetPixelV(HDC dc, int x, int y, COLORREF color) {
