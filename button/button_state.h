@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "button/codes.h"
 #include "platform/forms/pictures/picture.h"
@@ -58,7 +59,8 @@ struct ButtonState : ButtonPalette, CaptionLayout {
   gdi::HDC bgDC;
   gdi::HBITMAP bgBitmap;
   gdi::HBITMAP bgOldBitmap;
-  std::string caption;  // UTF-8
+  std::string caption;               // UTF-8; written through WriteCaption only
+  std::uint64_t captionVersion = 0;  // counts the writes of `caption`
   gdi::RECT rcFocus;
   std::int32_t picX = 0;
   std::int32_t picY = 0;
@@ -73,6 +75,7 @@ struct ButtonState : ButtonPalette, CaptionLayout {
   bool showFocusRect = false;
   PaintState lastState = PaintState::Up;
   std::string lastCaption;
+  std::uint64_t lastCaptionVersion = 0;  // captionVersion when lastCaption was taken
   bool canRedraw = false;
   bool isOver = false;
   bool inCapture = false;
@@ -82,6 +85,13 @@ struct ButtonState : ButtonPalette, CaptionLayout {
   std::int16_t imageIndex = 0;
   std::string accessibleName;  // UTF-8; "" lets the caption name the button
 };
+
+// Every write of the caption comes here, so that the skip test of a mouse move compares two
+// counts rather than two texts.
+inline void WriteCaption(ButtonState& s, std::string caption) {
+  s.caption = std::move(caption);
+  ++s.captionVersion;
+}
 
 // PicturePosition by name; a value without one is equal to none of the names.
 inline PicturePosition PositionOf(const ButtonState& s) {

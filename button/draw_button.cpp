@@ -40,11 +40,15 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   // A toggle that is on always paints pressed.
   if (s_.checkBoxBehaviour && s_.value) state = PaintState::Pressed;
   // Mouse moves ask for a paint on every move; an unchanged look is turned away here.
-  if (policy == RepaintPolicy::IfChanged && s_.caption == s_.lastCaption && state == s_.lastState) {
+  if (policy == RepaintPolicy::IfChanged && s_.captionVersion == s_.lastCaptionVersion &&
+      state == s_.lastState) {
     return;
   }
   if (s_.ctlHeight == 0 || !s_.canRedraw) return;
+  PaintButton(state);
+}
 
+[[gnu::noinline]] void VemoXPButton::PaintButton(PaintState state) {
   const bool pressChanged = state != s_.lastState;
   // The face and the look paint every pixel a clear would, unless the surface is larger.
   if (ScaleWidth() > s_.ctlWidth || ScaleHeight() > s_.ctlHeight) {

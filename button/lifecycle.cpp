@@ -31,7 +31,7 @@ void VemoXPButton::OnInitProperties() {
   s_.showFocusRect = true;
   s_.useMaskColor = true;
   s_.colorScheme = SchemeSystem;
-  s_.caption = Ambient().displayName;
+  WriteCaption(s_, Ambient().displayName);
   if (const forms::FontPtr font = SurfaceFont()) font->SetName(std::string(kStartFontName));
   s_.buttonType = TypeWindowsXP;
   SetColors();

@@ -160,6 +160,9 @@ class VemoXPButton : public forms::UserControl {
 
   // The single redraw entry: the up look (normal or hover) or the pressed one.
   void DrawButton(PaintState state, RepaintPolicy policy);
+  // DrawButton's paint, once the skip test let it through: kept apart so that a move that
+  // changes nothing does not pay for setting up a paint.
+  void PaintButton(PaintState state);
   // The state DrawButton painted last.
   PaintState LastState() const { return s_.lastState; }
   void SetColors();

@@ -72,7 +72,7 @@ void VemoXPButton::SetButtonType(std::int32_t newValue) {
 }
 
 void VemoXPButton::SetCaption(std::string newValue) {
-  s_.caption = std::move(newValue);
+  WriteCaption(s_, std::move(newValue));
   SetAccessKeys();
   CalcRects();
   DrawButton(PaintState::Up, RepaintPolicy::Force);

@@ -152,7 +152,7 @@ const std::array<MemberRow, kMemberCount>& MemberTable::Rows() {
        .defaultValue = &NoText,
        .get = [](const B& b) { return Value(b.Caption()); },
        .set = [](B& b, const Value& v) { b.SetCaption(TextOf(v)); },
-       .loadInto = [](B& b, const Value& v) { b.s_.caption = TextOf(v); }},
+       .loadInto = [](B& b, const Value& v) { WriteCaption(b.s_, TextOf(v)); }},
       {.id = Member::Enabled,
        .name = "Enabled",
        .kind = K::Bool,

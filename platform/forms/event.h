@@ -18,6 +18,7 @@ class Event {
 
   // Runs every handler now. A handler that throws stops the raise; the error reaches the raiser.
   void Raise(Args&... args) const {
+    if (handlers_.empty()) return;  // most events of most controls: a move costs no copy
     // A copy, so that a handler may connect or disconnect while the event runs.
     const std::vector<Handler> handlers = handlers_;
     for (const Handler& handler : handlers) handler(args...);

@@ -45,6 +45,7 @@ void Form::SetClientSize(float widthTwips, float heightTwips) {
 void Form::PlacePixels() {
   clientPixels_ = {TwipsToPixels(clientW_), TwipsToPixels(clientH_)};
   screenPixels_ = {TwipsToPixels(left_), TwipsToPixels(top_)};
+  WindowTreeChanged();
 }
 
 void Form::SetLeft(float twips) {
@@ -73,6 +74,7 @@ void Form::DisplayMoved(gdi::POINT screen) {
 
 void Form::DisplayMinimized(bool minimized) {
   state_ = minimized ? WindowState::Minimized : WindowState::Normal;
+  WindowTreeChanged();
   accessibility::NotifyChanged(*this);
 }
 
@@ -118,6 +120,7 @@ void Form::SetFont(FontPtr font) {
 
 void Form::SetWindowState(WindowState state) {
   state_ = state;
+  WindowTreeChanged();
   accessibility::NotifyChanged(*this);
   if (Display* display = Application::Get().GetDisplay(); display != nullptr && shown_) {
     display->SetMinimized(hwnd_.value, state == WindowState::Minimized);
@@ -186,6 +189,7 @@ TextBox& Form::AddTextBox(std::string name) {
   TextBox& ref = *box;
   ref.AttachTo(this, this);
   controls_.push_back(std::move(box));
+  WindowTreeChanged();
   Invalidate();
   return ref;
 }
@@ -212,6 +216,7 @@ UserControlSite& Form::AddUserControl(std::string name, std::string kind,
   ref.AttachTo(this, this);
   if (stored != nullptr) ref.SetStoredProperties(*stored);
   controls_.push_back(std::move(site));
+  WindowTreeChanged();
   if (shown_) {
     ref.Start();
     if (ref.Visible()) ref.Showing(true);
@@ -264,6 +269,7 @@ void Form::Show() {
   }
   StartControls();
   shown_ = true;
+  WindowTreeChanged();
   for (const auto& control : controls_) {
     auto* site = dynamic_cast<UserControlSite*>(control.get());
     if (site != nullptr && site->Visible()) site->Showing(true);
@@ -290,6 +296,7 @@ void Form::Show() {
 void Form::Hide() {
   if (!shown_) return;
   shown_ = false;
+  WindowTreeChanged();
   ClosePopupMenu();
   for (const auto& control : controls_) {
     if (auto* site = dynamic_cast<UserControlSite*>(control.get())) site->Showing(false);

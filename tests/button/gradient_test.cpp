@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "button/paint/color.h"
 #include "button/paint/gradient.h"
 
 #include "tests/button/canvas.h"
@@ -47,6 +48,46 @@ TEST(FillGradient, RowsInBothDirections) {
       EXPECT_EQ(canvas.At(2, y), canvas.At(0, y));  // whole rows
     }
     EXPECT_EQ(rows, c.rows);
+  }
+}
+
+// The rows of each gradient are kept: a gradient that differs from the one before in any one of
+// its inputs must get rows of its own, never the kept ones.
+TEST(FillGradient, KeptRowsFollowEveryInput) {
+  struct Inputs {
+    gdi::COLORREF base;
+    std::int32_t span, height;
+    bool blueProportional, softBevel;
+  };
+  constexpr Inputs kFirst{0x80A0C0, 25, 6, true, false};
+  const struct {
+    const char* changed;
+    Inputs next;
+  } cases[] = {
+      {"base colour", {0x80A0C1, 25, 6, true, false}},
+      {"span", {0x80A0C0, 58, 6, true, false}},
+      {"height", {0x80A0C0, 25, 5, true, false}},
+      {"blue in proportion", {0x80A0C0, 25, 6, false, false}},
+      {"soft bevel", {0x80A0C0, 25, 6, true, true}},
+  };
+  const auto paint = [](const Inputs& in) {
+    test::Canvas canvas(2, in.height + 1, 0);
+    FillGradient(canvas.dc(), 2, in.height + 1, in.base, in.span, in.blueProportional, in.softBevel,
+                 GradientDirection::BottomToTop);
+    std::vector<gdi::COLORREF> rows;
+    for (int y = 0; y <= in.height; ++y) rows.push_back(canvas.At(1, y));
+    return rows;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.changed);
+    paint(kFirst);  // kept
+    std::vector<gdi::COLORREF> want;
+    const std::int32_t h = c.next.height + 1;
+    for (std::int32_t i = h; i >= 1; --i) {
+      want.push_back(ShiftColor(c.next.base, GradientAmount(c.next.span, h, i),
+                                c.next.blueProportional, c.next.softBevel));
+    }
+    EXPECT_EQ(paint(c.next), want);
   }
 }
 

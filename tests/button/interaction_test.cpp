@@ -172,6 +172,25 @@ TEST_F(InteractionTest, DraggingOutAndBackInShowsUpOutsideAndPressedInside) {
   EXPECT_EQ(TakeLog(), (Log{"MouseOver"}));
 }
 
+// A move that changes nothing is turned away by comparing caption versions, so a caption
+// written without a paint (a property load) must still show at the next move.
+TEST_F(InteractionTest, ACaptionLoadedWithoutAPaintShowsAtTheNextDragMove) {
+  VemoXPButton& b = Host();
+  MoveTo(20, 10);
+  Press();
+  forms::PropertyBag bag;
+  bag.WriteString("TX", "Solve");
+  b.OnReadProperties(bag);
+  EXPECT_EQ(b.State().lastCaption, "VemoXPButton1") << "the load paints nothing";
+  Mark();
+  MoveTo(21, 10);
+  EXPECT_TRUE(Painted());
+  EXPECT_EQ(b.State().lastCaption, "Solve");
+  Mark();
+  MoveTo(22, 10);
+  EXPECT_FALSE(Painted()) << "the next move changes nothing again";
+}
+
 TEST_F(InteractionTest, AWindowMovedOverTheHoveredButtonEndsTheHover) {
   Host();
   MoveTo(20, 10);

@@ -38,16 +38,19 @@ std::uint64_t Application::Now() const {
 
 void Application::AddForm(Form* form) {
   forms_.push_back(form);
+  WindowTreeChanged();
 }
 
 void Application::RemoveForm(Form* form) {
   std::erase(forms_, form);
+  WindowTreeChanged();
   if (mouseForm_ == form) mouseForm_ = nullptr;
 }
 
 void Application::BringToFront(Form* form) {
   std::erase(forms_, form);
   forms_.insert(forms_.begin(), form);
+  WindowTreeChanged();
 }
 
 void Application::AddTimer(Timer* timer) {

@@ -1,5 +1,6 @@
 #include "platform/forms/controls/control.h"
 
+#include "platform/forms/controls/window.h"
 #include "platform/forms/error.h"
 #include "platform/forms/units/units.h"
 #include "platform/gdi/coords.h"
@@ -19,6 +20,7 @@ void Control::Move(float left, float top, float width, float height) {
   pixelRect_ = gdi::RECT{TwipsToPixels(left_), TwipsToPixels(top_), TwipsToPixels(left_ + width_),
                          TwipsToPixels(top_ + height_)};
   const gdi::RECT after = pixelRect_;
+  WindowTreeChanged();
   Invalidate();
   using gdi::SubtractSaturated;
   OnMoved(
@@ -33,6 +35,7 @@ gdi::POINT Control::FromClient(gdi::POINT client) const {
 
 void Control::SetEnabled(bool enabled) {
   enabled_ = enabled;
+  WindowTreeChanged();
   // Keys must not stay with a control that no longer takes them.
   if (!enabled && HasFocus()) host_->SetFocusTo(nullptr);
   Invalidate();
@@ -42,6 +45,7 @@ void Control::SetEnabled(bool enabled) {
 
 void Control::SetVisible(bool visible) {
   visible_ = visible;
+  WindowTreeChanged();
   if (!visible && HasFocus()) host_->SetFocusTo(nullptr);
   if (host_ != nullptr) host_->InvalidateBackground();
   OnStateChanged();

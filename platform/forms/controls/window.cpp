@@ -26,6 +26,14 @@ std::vector<Slot>& Table() {
 
 HWND g_capture;
 
+// The last WindowFromPoint answer, good while the tree has not changed since.
+std::uint64_t g_treeVersion = 1;
+struct LastHit {
+  std::uint64_t treeVersion = 0;
+  gdi::POINT point;
+  HWND window;
+} g_lastHit;
+
 // The form a window is on; null for a control not placed on a form yet.
 Form* FormOf(const Window& w) {
   return w.control != nullptr ? w.control->Parent() : w.form;
@@ -69,6 +77,7 @@ void UnregisterWindow(HWND hwnd) {
   if (index < table.size() && table[index].live && table[index].generation == (hwnd.value >> 16)) {
     table[index].live = false;
     table[index].window = Window{};
+    WindowTreeChanged();
   }
   if (g_capture == hwnd) g_capture = HWND{};
 }
@@ -91,7 +100,9 @@ gdi::BOOL GetCursorPos(gdi::POINT* point) {
   return 1;
 }
 
-HWND WindowFromPoint(gdi::POINT point) {
+namespace {
+
+HWND HitTestWindows(gdi::POINT point) {
   Form* form = Application::Get().FormAt(point);
   if (form == nullptr) return {};
   const gdi::POINT origin = form->ScreenPosition();
@@ -99,6 +110,19 @@ HWND WindowFromPoint(gdi::POINT point) {
       {gdi::SubtractSaturated(point.x, origin.x), gdi::SubtractSaturated(point.y, origin.y)});
   if (child != nullptr && child->Enabled()) return child->hWnd();
   return form->hWnd();
+}
+
+}  // namespace
+
+HWND WindowFromPoint(gdi::POINT point) {
+  if (g_lastHit.treeVersion != g_treeVersion || g_lastHit.point != point) {
+    g_lastHit = {g_treeVersion, point, HitTestWindows(point)};
+  }
+  return g_lastHit.window;
+}
+
+void WindowTreeChanged() {
+  ++g_treeVersion;
 }
 
 HWND GetParent(HWND hwnd) {

@@ -28,6 +28,11 @@ gdi::BOOL GetCursorPos(gdi::POINT* point);
 // windowed child under the point (window regions honoured; hidden children skipped; a disabled
 // child yields its parent). Null when no window of ours is there.
 HWND WindowFromPoint(gdi::POINT point);
+// For the runtime: something that decides which window lies at a point changed (a window moved,
+// was sized, shown, hidden, minimised, enabled or disabled, took a region, was stacked, added or
+// removed). Until then WindowFromPoint answers the point it was last asked from its last answer,
+// since a pointer at rest or a drag inside one window asks the same question on every move.
+void WindowTreeChanged();
 // The parent window of a child (its form); null for a form or a stale handle.
 HWND GetParent(HWND hwnd);
 // (0, 0, width, height) of the client area in pixels.

@@ -150,6 +150,7 @@ void UserControl::SetSurfaceEnabled(bool enabled) {
   // Keys must not stay with a control that no longer takes them; it hears LostFocus first.
   if (!enabled && site_ != nullptr && site_->HasFocus()) site_->Host()->SetFocusTo(nullptr);
   enabled_ = enabled;
+  WindowTreeChanged();
   if (site_ != nullptr) site_->Invalidate();
 }
 

@@ -54,6 +54,8 @@ void UserControlSite::SetRegion(gdi::HRGN region) {
   if (region_ == region) return;
   if (region_) gdi::DeleteObject(region_);
   region_ = region;
+  regionRects_ = region ? gdi::GetRegionRects(region) : std::vector<gdi::RECT>{};
+  WindowTreeChanged();
   Invalidate();
 }
 
@@ -131,7 +133,12 @@ std::string UserControlSite::AccessKeyChars() const {
 
 bool UserControlSite::HitTest(int x, int y) const {
   if (!Control::HitTest(x, y)) return false;
-  return !region_ || gdi::PtInRegion(region_, x, y);
+  if (!region_) return true;
+  for (const gdi::RECT& r : regionRects_) {
+    if (y < r.top) break;  // bands run top to bottom
+    if (gdi::PtInRect(&r, {x, y})) return true;
+  }
+  return false;
 }
 
 gdi::PixelSurface UserControlSite::WindowImage() {

@@ -88,6 +88,9 @@ class UserControlSite : public Control {
   std::unique_ptr<UserControl> control_;
   HWND hwnd_;
   gdi::HRGN region_;
+  // region_'s rectangles, read once when it is given: the hit test of every pointer move reads
+  // them without going through the handle table.
+  std::vector<gdi::RECT> regionRects_;
   bool shown_ = false;
   bool started_ = false;
   std::vector<std::string> changed_;
