@@ -35,28 +35,27 @@ int FrameRectIn(DeviceContext* d, const RECT* rect, std::uint32_t pixel) {
   return 1;
 }
 
+// FillRect and FrameRect: the brush's colour, or nothing for a null brush (the call still counts).
+int WithBrush(HDC dc, const RECT* rect, HBRUSH brush,
+              int (*draw)(DeviceContext*, const RECT*, std::uint32_t)) {
+  DeviceContext* d = LookupDC(dc);
+  const detail::BrushData* b = detail::LookupBrush(brush);
+  if (d == nullptr || rect == nullptr || b == nullptr) return 0;
+  if (b->null) {
+    ++d->drawCount;
+    return 1;
+  }
+  return draw(d, rect, detail::SurfaceColor(b->color));
+}
+
 }  // namespace
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  DeviceContext* d = LookupDC(dc);
-  const detail::BrushData* b = detail::LookupBrush(brush);
-  if (d == nullptr || rect == nullptr || b == nullptr) return 0;
-  if (b->null) {
-    ++d->drawCount;
-    return 1;
-  }
-  return FillRectIn(d, rect, detail::SurfaceColor(b->color));
+  return WithBrush(dc, rect, brush, FillRectIn);
 }
 
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush) {
-  DeviceContext* d = LookupDC(dc);
-  const detail::BrushData* b = detail::LookupBrush(brush);
-  if (d == nullptr || rect == nullptr || b == nullptr) return 0;
-  if (b->null) {
-    ++d->drawCount;
-    return 1;
-  }
-  return FrameRectIn(d, rect, detail::SurfaceColor(b->color));
+  return WithBrush(dc, rect, brush, FrameRectIn);
 }
 
 int FillRectColor(HDC dc, const RECT* rect, COLORREF color) {
