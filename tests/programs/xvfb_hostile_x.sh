@@ -74,6 +74,12 @@ await_exit
 sed 's/^/  /' "$tmp/app.err"
 [ "$(sort "$tmp/app.err" | uniq -d)" = "" ] || fail "an error was reported twice"
 
+# An error read only as the display closes its connections is survived too: SDL puts back the
+# handler it found before it closes them.
+late=$("$bin/x-late-error" 2>"$tmp/late.err") || fail "an X error read as the display closed ended the program: $(cat "$tmp/late.err")"
+[ "$late" = survived ] || fail "x-late-error said: $late"
+echo "  an X error read as the display closed: survived"
+
 # The X server goes away under the window: the program ends at once with a message, not a crash.
 # Xlib ends it from inside the event loop, everything still held: no leak check for this run.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" start_app

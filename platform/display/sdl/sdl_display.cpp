@@ -43,11 +43,11 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
   // Our windows are borderless: on Wayland no client-side decorations, whose library and
   // plugins would cost memory for nothing. Read as SDL starts.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+  SurviveX11Errors();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     if (why != nullptr) *why = SDL_GetError();
     return nullptr;
   }
-  SurviveX11Errors();
   // On X11 frames go to the window system as they are (shared memory images): no OpenGL, whose
   // driver threads and memory a 311 x 195 window does not need. On Wayland SDL has no other
   // window surface than the accelerated one.

@@ -6,7 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "platform/display/sdl/window_system.h"
 #include "platform/display/sdl/x11_handles.h"
 
 // After the standard headers: Xlibint.h defines min and max as macros.
@@ -70,9 +69,10 @@ Bool DropDropMessages(::Display* display, XEvent* event, xEvent* wire) {
 }  // namespace
 
 void SurviveX11Errors() {
-  if (!OnX11()) return;
   const XErrorHandler before = XSetErrorHandler(OnX11Error);
-  if (before != OnX11Error) previousHandler = before;
+  // The first handler found is Xlib's own. One found later can be SDL's, which hands errors on
+  // to ours: keeping that one would make the two call each other.
+  if (previousHandler == nullptr && before != OnX11Error) previousHandler = before;
 }
 
 void IgnoreX11Drops(SDL_Window* window) {
