@@ -9,14 +9,11 @@
 #include "platform/forms/error.h"
 #include "platform/forms/pictures/picture.h"
 #include "tests/gdi/canvas.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
-std::string Le(std::uint32_t v, int bytes) {
-  std::string out;
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
+using support::LittleEndian;
 
 struct Bmp {
   std::int32_t width = 2, height = 2;  // negative height: top-down
@@ -29,14 +26,17 @@ struct Bmp {
 };
 
 std::vector<std::uint8_t> File(const Bmp& b) {
-  const std::string info = Le(40, 4) + Le(static_cast<std::uint32_t>(b.width), 4) +
-                           Le(static_cast<std::uint32_t>(b.height), 4) + Le(1, 2) +
-                           Le(static_cast<std::uint32_t>(b.bits), 2) + Le(b.compression, 4) +
-                           Le(0, 4) + Le(0, 4) + Le(0, 4) + Le(b.used, 4) + Le(0, 4);
+  const std::string info =
+      LittleEndian(40, 4) + LittleEndian(static_cast<std::uint32_t>(b.width), 4) +
+      LittleEndian(static_cast<std::uint32_t>(b.height), 4) + LittleEndian(1, 2) +
+      LittleEndian(static_cast<std::uint32_t>(b.bits), 2) + LittleEndian(b.compression, 4) +
+      LittleEndian(0, 4) + LittleEndian(0, 4) + LittleEndian(0, 4) + LittleEndian(b.used, 4) +
+      LittleEndian(0, 4);
   const auto offset =
       static_cast<std::uint32_t>(14 + info.size() + b.masks.size() + b.palette.size());
-  const std::string file = "BM" + Le(offset + static_cast<std::uint32_t>(b.data.size()), 4) +
-                           Le(0, 4) + Le(offset, 4) + info + b.masks + b.palette + b.data;
+  const std::string file =
+      "BM" + LittleEndian(offset + static_cast<std::uint32_t>(b.data.size()), 4) +
+      LittleEndian(0, 4) + LittleEndian(offset, 4) + info + b.masks + b.palette + b.data;
   return {file.begin(), file.end()};
 }
 
@@ -56,8 +56,9 @@ std::vector<gdi::COLORREF> Pixels(const std::vector<std::uint8_t>& file, int w, 
   return out;
 }
 
-const std::string kPalette = Le(0x000000FF, 4) + Le(0x0000FF00, 4) + Le(0x00FF0000, 4) +
-                             Le(0x00123456, 4);  // blue, green, red, 0x563412 (as 0xBBGGRR)
+const std::string kPalette =
+    LittleEndian(0x000000FF, 4) + LittleEndian(0x0000FF00, 4) + LittleEndian(0x00FF0000, 4) +
+    LittleEndian(0x00123456, 4);  // blue, green, red, 0x563412 (as 0xBBGGRR)
 
 TEST(BitmapFile, EveryLayoutGivesThePixelsItHolds) {
   struct Case {
@@ -66,7 +67,8 @@ TEST(BitmapFile, EveryLayoutGivesThePixelsItHolds) {
     std::vector<gdi::COLORREF> pixels;  // 2 x 2, top row first
   };
   using namespace std::string_literals;
-  const std::string r555 = Le((5 << 10) | (4 << 5) | 31, 2), r565 = Le((31 << 11) | (21 << 5), 2);
+  const std::string r555 = LittleEndian((5 << 10) | (4 << 5) | 31, 2),
+                    r565 = LittleEndian((31 << 11) | (21 << 5), 2);
   const std::vector<Case> cases = {
       {"24 bits, bottom row first, rows padded",
        {.data = "\x01\x02\x03\x04\x05\x06\0\0\x0A\x0B\x0C\x0D\x0E\x0F\0\0"s},
@@ -75,25 +77,34 @@ TEST(BitmapFile, EveryLayoutGivesThePixelsItHolds) {
        {.height = -2, .data = "\x01\x02\x03\x04\x05\x06\0\0\x0A\x0B\x0C\x0D\x0E\x0F\0\0"s},
        {0x010203, 0x040506, 0x0A0B0C, 0x0D0E0F}},
       {"32 bits, the fourth byte no alpha",
-       {.bits = 32, .data = Le(0x80010203, 4) + Le(0x00040506, 4) + Le(0xFF0A0B0C, 4) + Le(0, 4)},
+       {.bits = 32,
+        .data = LittleEndian(0x80010203, 4) + LittleEndian(0x00040506, 4) +
+                LittleEndian(0xFF0A0B0C, 4) + LittleEndian(0, 4)},
        {0x0C0B0A, 0x000000, 0x030201, 0x060504}},
       {"1 bit",
-       {.bits = 1, .palette = kPalette.substr(0, 8), .data = Le(0x40, 4) + Le(0x80, 4), .used = 2},
+       {.bits = 1,
+        .palette = kPalette.substr(0, 8),
+        .data = LittleEndian(0x40, 4) + LittleEndian(0x80, 4),
+        .used = 2},
        {0x00FF00, 0xFF0000, 0xFF0000, 0x00FF00}},
       {"4 bits",
-       {.bits = 4, .palette = kPalette, .data = Le(0x23, 4) + Le(0x10, 4), .used = 4},
+       {.bits = 4,
+        .palette = kPalette,
+        .data = LittleEndian(0x23, 4) + LittleEndian(0x10, 4),
+        .used = 4},
        {0x00FF00, 0xFF0000, 0x0000FF, 0x563412}},
       {"8 bits, a palette of four",
        {.bits = 8, .palette = kPalette, .data = "\x03\x02\0\0\0\x01\0\0"s, .used = 4},
        {0xFF0000, 0x00FF00, 0x563412, 0x0000FF}},
       {"16 bits, 5-5-5, each channel widened as v * 255 / 31",
-       {.bits = 16, .data = r555 + Le(0x7FFF, 2) + Le(0, 2) + Le(1, 2)},
+       {.bits = 16,
+        .data = r555 + LittleEndian(0x7FFF, 2) + LittleEndian(0, 2) + LittleEndian(1, 2)},
        {0x000000, 0x080000, 0xFF2029, 0xFFFFFF}},
       {"16 bits, 5-6-5 bit fields, green widened as v * 97 / 24",
        {.bits = 16,
         .compression = 3,
-        .masks = Le(0xF800, 4) + Le(0x07E0, 4) + Le(0x1F, 4),
-        .data = r565 + Le(0, 2) + Le(0, 2) + Le(0, 2)},
+        .masks = LittleEndian(0xF800, 4) + LittleEndian(0x07E0, 4) + LittleEndian(0x1F, 4),
+        .data = r565 + LittleEndian(0, 2) + LittleEndian(0, 2) + LittleEndian(0, 2)},
        {0x000000, 0x000000, 0x0054FF, 0x000000}},
       {"RLE8: a run, the end of a row, a move right, the end",
        {.bits = 8,
@@ -131,12 +142,14 @@ TEST(BitmapFile, FilesThatCannotBeReadAreRefused) {
 // A 2 x 2 icon of `bits` with `colours` (palette and rows, bottom row first) and the AND mask
 // 0x80 on its top row's first pixel.
 std::vector<std::uint8_t> Icon(int bits, const std::string& colours) {
-  const std::string image = Le(40, 4) + Le(2, 4) + Le(4, 4) + Le(1, 2) +
-                            Le(static_cast<std::uint32_t>(bits), 2) + std::string(24, '\0') +
-                            colours + Le(0, 4) + Le(0x80, 4);
+  const std::string image = LittleEndian(40, 4) + LittleEndian(2, 4) + LittleEndian(4, 4) +
+                            LittleEndian(1, 2) + LittleEndian(static_cast<std::uint32_t>(bits), 2) +
+                            std::string(24, '\0') + colours + LittleEndian(0, 4) +
+                            LittleEndian(0x80, 4);
   const std::string file = std::string("\0\0\1\0\1\0\2\2\0\0\1\0", 12) +
-                           Le(static_cast<std::uint32_t>(bits), 2) +
-                           Le(static_cast<std::uint32_t>(image.size()), 4) + Le(22, 4) + image;
+                           LittleEndian(static_cast<std::uint32_t>(bits), 2) +
+                           LittleEndian(static_cast<std::uint32_t>(image.size()), 4) +
+                           LittleEndian(22, 4) + image;
   return {file.begin(), file.end()};
 }
 
@@ -150,7 +163,8 @@ TEST(BitmapFile, IconImagesUnderTheirMask) {
   const std::vector<gdi::COLORREF> drawn = {0x808080, 0x0000FF, 0x00FF00, 0xFF0000};
   const std::vector<Case> cases = {
       {"24 bits", Icon(24, "\0\xFF\0\xFF\0\0\0\0\0\0\0\0\0\xFF\0\0"s)},
-      {"4 bits", Icon(4, kPalette + std::string(12 * 4, '\0') + Le(0x10, 4) + Le(0x02, 4))},
+      {"4 bits", Icon(4, kPalette + std::string(12 * 4, '\0') + LittleEndian(0x10, 4) +
+                             LittleEndian(0x02, 4))},
       {"8 bits", Icon(8, kPalette + std::string(252 * 4, '\0') + "\x01\0\0\0\0\x02\0\0"s)},
   };
   for (const Case& c : cases) {

@@ -8,14 +8,11 @@
 
 #include "platform/forms/pictures/picture.h"
 #include "tests/gdi/canvas.h"
+#include "tests/support/pictures.h"
 
 namespace {
 
-std::string Le(std::uint32_t v, int bytes) {
-  std::string out;
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
+using support::LittleEndian;
 
 struct IconPixel {
   std::uint32_t bgra;  // as the file holds it: blue, green, red, alpha from the low byte up
@@ -25,17 +22,18 @@ struct IconPixel {
 // A one-row 32-bit icon file of `row`.
 std::vector<std::uint8_t> IconFile(const std::vector<IconPixel>& row) {
   const auto w = static_cast<std::uint32_t>(row.size());
-  std::string image =
-      Le(40, 4) + Le(w, 4) + Le(2, 4) + Le(1, 2) + Le(32, 2) + std::string(24, '\0');
+  std::string image = LittleEndian(40, 4) + LittleEndian(w, 4) + LittleEndian(2, 4) +
+                      LittleEndian(1, 2) + LittleEndian(32, 2) + std::string(24, '\0');
   std::uint32_t mask = 0;
   for (std::uint32_t x = 0; x < w; ++x) {
-    image += Le(row[x].bgra, 4);
+    image += LittleEndian(row[x].bgra, 4);
     if (row[x].masked) mask |= 0x80000000u >> x;
   }
-  image += Le(mask >> 24 | (mask >> 8 & 0xFF00) | (mask << 8 & 0xFF0000) | mask << 24, 4);
+  image += LittleEndian(mask >> 24 | (mask >> 8 & 0xFF00) | (mask << 8 & 0xFF0000) | mask << 24, 4);
   const std::string file = std::string("\0\0\1\0\1\0", 6) + static_cast<char>(w) + "\1" +
                            std::string("\0\0\1\0\x20\0", 6) +
-                           Le(static_cast<std::uint32_t>(image.size()), 4) + Le(22, 4) + image;
+                           LittleEndian(static_cast<std::uint32_t>(image.size()), 4) +
+                           LittleEndian(22, 4) + image;
   return {file.begin(), file.end()};
 }
 

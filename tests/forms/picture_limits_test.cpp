@@ -13,49 +13,44 @@
 
 namespace {
 
-// Little- and big-endian fields.
-std::string Le(std::uint32_t v, int bytes) {
-  std::string out;
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
-std::string Be(std::uint32_t v, int bytes) {
-  std::string out;
-  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  return out;
-}
+using support::BigEndian;
+using support::LittleEndian;
 
 // The CRC is left 0: these headers are refused before any check of the data.
 std::string PngChunk(const std::string& type, const std::string& data) {
-  return Be(static_cast<std::uint32_t>(data.size()), 4) + type + data + Be(0, 4);
+  return BigEndian(static_cast<std::uint32_t>(data.size()), 4) + type + data + BigEndian(0, 4);
 }
 
 // A PNG header for w x h RGBA, with a few rows of data: what the pixels would need is never read.
 std::string Png(std::uint32_t w, std::uint32_t h) {
   return std::string("\x89PNG\r\n\x1a\n", 8) +
-         PngChunk("IHDR", Be(w, 4) + Be(h, 4) + std::string("\x08\x06\0\0\0", 5)) +
+         PngChunk("IHDR", BigEndian(w, 4) + BigEndian(h, 4) + std::string("\x08\x06\0\0\0", 5)) +
          PngChunk("IDAT", std::string("\x78\x9c\x03\0\0\0\0\x01", 8)) + PngChunk("IEND", "");
 }
 
 std::string Bmp(std::int32_t w, std::int32_t h) {
-  return "BM" + Le(118, 4) + Le(0, 4) + Le(54, 4) + Le(40, 4) +
-         Le(static_cast<std::uint32_t>(w), 4) + Le(static_cast<std::uint32_t>(h), 4) + Le(1, 2) +
-         Le(32, 2) + std::string(88, '\0');
+  return "BM" + LittleEndian(118, 4) + LittleEndian(0, 4) + LittleEndian(54, 4) +
+         LittleEndian(40, 4) + LittleEndian(static_cast<std::uint32_t>(w), 4) +
+         LittleEndian(static_cast<std::uint32_t>(h), 4) + LittleEndian(1, 2) + LittleEndian(32, 2) +
+         std::string(88, '\0');
 }
 
 // JFIF, then a baseline frame header.
 std::string Jpeg(std::uint32_t w, std::uint32_t h) {
-  return std::string("\xFF\xD8\xFF\xE0", 4) + Be(16, 2) +
-         std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14) + std::string("\xFF\xC0", 2) + Be(17, 2) +
-         "\x08" + Be(h, 2) + Be(w, 2) + std::string("\x03\x01\x11\0\x02\x11\x01\x03\x11\x01", 10) +
-         std::string(2400, '\0') + std::string("\xFF\xD9", 2);
+  return std::string("\xFF\xD8\xFF\xE0", 4) + BigEndian(16, 2) +
+         std::string("JFIF\0\1\1\0\0\1\0\1\0\0", 14) + std::string("\xFF\xC0", 2) +
+         BigEndian(17, 2) + "\x08" + BigEndian(h, 2) + BigEndian(w, 2) +
+         std::string("\x03\x01\x11\0\x02\x11\x01\x03\x11\x01", 10) + std::string(2400, '\0') +
+         std::string("\xFF\xD9", 2);
 }
 
 // An icon whose directory says 16 x 16 while its bitmap header says w x h (h counting the mask).
 std::string Icon(std::int32_t w, std::int32_t h) {
-  return std::string("\0\0\1\0\1\0", 6) + std::string("\x10\x10\0\0\1\0\x20\0", 8) + Le(40, 4) +
-         Le(22, 4) + Le(40, 4) + Le(static_cast<std::uint32_t>(w), 4) +
-         Le(static_cast<std::uint32_t>(h), 4) + Le(1, 2) + Le(32, 2) + std::string(24, '\0');
+  return std::string("\0\0\1\0\1\0", 6) + std::string("\x10\x10\0\0\1\0\x20\0", 8) +
+         LittleEndian(40, 4) + LittleEndian(22, 4) + LittleEndian(40, 4) +
+         LittleEndian(static_cast<std::uint32_t>(w), 4) +
+         LittleEndian(static_cast<std::uint32_t>(h), 4) + LittleEndian(1, 2) + LittleEndian(32, 2) +
+         std::string(24, '\0');
 }
 
 long PeakKilobytes() {

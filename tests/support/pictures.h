@@ -11,6 +11,19 @@
 
 namespace support {
 
+// A number as the `bytes` bytes a picture file stores it in: little-endian (BMP, ICO) or
+// big-endian (PNG, JPEG), for tests that write files by hand.
+inline std::string LittleEndian(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
+}
+inline std::string BigEndian(std::uint32_t value, int bytes) {
+  std::string out;
+  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+  return out;
+}
+
 // One string per row of `surface`, one character per pixel from `legend` ('?' for a colour it
 // does not name). Colours are compared as 0xBBGGRR.
 inline std::vector<std::string> PixelPicture(const gdi::PixelSurface& surface,
