@@ -44,7 +44,7 @@ set(vemo_public_headers
   platform/gdi/pixel_budget.h)
 set(vemo_kit_libraries vemo_gdi vemo_forms vemo_button vemo_display_headless vemo_display_sdl)
 # The pkg-config modules the libraries link (PREFIX=module, as the top CMakeLists finds them).
-set(vemo_kit_pkg_modules SDL2=sdl2 LIBPNG=libpng LIBJPEG=libjpeg RAQM=raqm FREETYPE=freetype2
+set(vemo_kit_pkg_modules SDL2=sdl2 LIBPNG=libpng LIBJPEG=libjpeg FREETYPE=freetype2
     HARFBUZZ=harfbuzz FRIBIDI=fribidi FONTCONFIG=fontconfig X11=x11 WAYLAND_CLIENT=wayland-client)
 
 set(vemo_kit_include ${CMAKE_INSTALL_INCLUDEDIR}/vemo)

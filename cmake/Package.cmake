@@ -47,7 +47,7 @@ examples are in /usr/share/doc/libvemo-dev.")
 # The libraries are static: a host links what they link, and draws with the same fonts.
 set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "libsdl2-dev, libx11-dev, libwayland-dev, libraqm-dev, libfreetype-dev, libharfbuzz-dev, \
+    "libsdl2-dev, libx11-dev, libwayland-dev, libfreetype-dev, libharfbuzz-dev, \
 libfribidi-dev, libfontconfig-dev, libfmt-dev, nlohmann-json3-dev, pkg-config, fonts-wine, \
 fonts-dejavu-core")
 

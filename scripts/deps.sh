@@ -13,7 +13,7 @@ run_packages=(
   # screen readers: ATK and the at-spi2-atk bridge
   libatk1.0-dev libatk-bridge2.0-dev
   # text layout and fonts
-  libraqm-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
+  libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
   fonts-wine fonts-dejavu-core
   # form files, command lines, formatting
   nlohmann-json3-dev libcli11-dev libfmt-dev

@@ -93,10 +93,11 @@ if [ -z "$deb" ]; then
 else
   same_lines "the package's files differ from the list" "$sorted_expected" "$(deb_files "$deb")"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libsdl2-2.0-0 libraqm0 libfontconfig1 libmpfr6 libatk1.0-0 libatk-bridge2.0-0 \
-    fonts-wine fonts-dejavu-core hicolor-icon-theme; do
+  for needed in libsdl2-2.0-0 libharfbuzz0b libfribidi0 libfontconfig1 libmpfr6 libatk1.0-0 \
+    libatk-bridge2.0-0 fonts-wine fonts-dejavu-core hicolor-icon-theme; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
+  [[ "$depends" != *raqm* ]] || fail "the package depends on libraqm: $depends"
   dpkg-deb -f "$deb" Maintainer | grep -qE '^[^<]+ <[^@ ]+@[^> ]+>$' ||
     fail "the Maintainer is no name with an address: $(dpkg-deb -f "$deb" Maintainer)"
   lint "$deb"
@@ -124,9 +125,11 @@ else
   same_lines "libvemo-dev's files differ from the kit's" "$(files_under "$kit_prefix")" \
     "$(deb_files "$dev")"
   depends=$(dpkg-deb -f "$dev" Depends)
-  for needed in libsdl2-dev libraqm-dev libfmt-dev nlohmann-json3-dev fonts-wine; do
+  for needed in libsdl2-dev libharfbuzz-dev libfribidi-dev libfmt-dev nlohmann-json3-dev \
+    fonts-wine; do
     [[ "$depends" == *"$needed"* ]] || fail "libvemo-dev does not depend on $needed: $depends"
   done
+  [[ "$depends" != *raqm* ]] || fail "libvemo-dev depends on libraqm: $depends"
   # The screen readers' bridge is the calculator's window's, not the control's.
   [[ "$depends" != *atk* ]] || fail "libvemo-dev depends on ATK: $depends"
   [ "$(dpkg-deb -f "$dev" Section)" = libdevel ] || fail "libvemo-dev is not in section libdevel"

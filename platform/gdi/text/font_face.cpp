@@ -1,6 +1,7 @@
 #include "platform/gdi/text/font_face.h"
 
 #include FT_TRUETYPE_TABLES_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cassert>
@@ -24,6 +25,7 @@ std::uint32_t NextId() {
 
 struct FaceDeleter {
   void operator()(SizedFace* sized) const {
+    hb_font_destroy(sized->shapingFont);
     if (sized->face) FT_Done_Face(sized->face);
     delete sized;
   }
@@ -255,6 +257,14 @@ const SizedFace* FallbackFace(const Font& font) {
   return font.fallback;
 }
 
+hb_font_t* ShapingFont(const SizedFace& face) {
+  if (face.shapingFont == nullptr) {
+    face.shapingFont = hb_ft_font_create_referenced(face.face);
+    hb_ft_font_set_load_flags(face.shapingFont, kGlyphLoadFlags);
+  }
+  return face.shapingFont;
+}
+
 const SizedFace* ScaledFace(const SizedFace& face, int scale) {
   if (scale <= 1) return &face;
   auto& cache = ScaledFaceCache();
@@ -264,6 +274,7 @@ const SizedFace* ScaledFace(const SizedFace& face, int scale) {
   if (FT_Face opened = OpenFace(face.path, face.index)) {
     sized.reset(new SizedFace(face));
     sized->face = opened;
+    sized->shapingFont = nullptr;  // the logical face's stays its own
     sized->id = NextId();
     sized->pixelSize = face.pixelSize * scale;
     sized->boldStroke = face.boldStroke * scale;

@@ -8,12 +8,17 @@
 #include <cstdint>
 #include <string>
 
+struct hb_font_t;
+
 namespace gdi::text {
 
 // Font sizes are capped for rendering; the description keeps what was asked.
 inline constexpr int kMaxPixelSize = 1000;
 // lfHeight 0 asks for the default size: 8 points at 96 dpi.
 inline constexpr int kDefaultPixelSize = 11;
+// Glyphs are hinted, their advances whole pixels, and drawn from outlines only; shaping loads
+// them the same way, so that it measures what is drawn.
+inline constexpr FT_Int32 kGlyphLoadFlags = FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP;
 
 struct FontDesc {
   std::string family;
@@ -45,6 +50,7 @@ struct SizedFace {
   int boldExtra = 0;     // pixels it adds to each advance
   bool oblique = false;  // synthetic slant
   FontMetrics metrics;
+  mutable hb_font_t* shapingFont = nullptr;  // see ShapingFont; owned with `face`
 };
 
 // A logical font: the face that draws it, the face that covers what the first one lacks, and the
@@ -67,6 +73,10 @@ struct Font {
 // itself at scale 1; null when the file cannot be opened again. Its metrics stay the logical
 // face's: layouts are always made in logical pixels. Owned by the face cache.
 const SizedFace* ScaledFace(const SizedFace& face, int scale);
+
+// The HarfBuzz font that shapes `face`'s text (with kGlyphLoadFlags), made on its first use and
+// kept with the face, so that its tables and shape plans serve every layout.
+hb_font_t* ShapingFont(const SizedFace& face);
 
 // The face that covers what `font`'s primary face lacks: the fallback family at the same em size,
 // or the primary itself when the font already is of that family or the fallback cannot be opened.

@@ -23,7 +23,7 @@ constexpr FT_Fixed kObliqueShear = 0x0366A;
 GlyphBitmap Render(const SizedFace& sized, std::uint32_t index) {
   GlyphBitmap out;
   FT_Face face = sized.face;
-  if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) != 0) return out;
+  if (FT_Load_Glyph(face, index, kGlyphLoadFlags) != 0) return out;
   FT_GlyphSlot slot = face->glyph;
   if (slot->format == FT_GLYPH_FORMAT_OUTLINE) {
     if (sized.boldStroke > 0) {

@@ -1,4 +1,4 @@
-// Shaping and bidi reordering of one line of text (libraqm on HarfBuzz and FriBidi).
+// Shaping and bidi reordering of one line of text (HarfBuzz and FriBidi).
 #pragma once
 
 #include <cstdint>
