@@ -11,7 +11,9 @@
 #include <string>
 
 #include "platform/gdi/text/font_face.h"
+#include "platform/gdi/text/itemize.h"
 #include "platform/gdi/text/layout.h"
+#include "platform/gdi/utf8.h"
 
 namespace gdi {
 namespace {
@@ -190,6 +192,60 @@ TEST(TextShaping, EveryLayoutKeepsItsGlyphs) {
     std::ofstream("text_shaping_actual.txt") << actual;
     ADD_FAILURE() << "the whole dump is in "
                   << std::filesystem::absolute("text_shaping_actual.txt");
+  }
+}
+
+std::vector<std::uint32_t> CodePoints(std::string_view utf8) {
+  std::vector<std::uint32_t> out;
+  for (std::size_t i = 0; i < utf8.size();) out.push_back(NextCodePoint(utf8, i));
+  return out;
+}
+
+TEST(TextShaping, RunsAreCutByLevelAndShownInOrder) {
+  const struct {
+    const char* text;
+    bool rtl;
+    const char* runs;  // start+length, r for right to left, left to right as shown
+  } cases[] = {
+      {"abc", false, "0+3"},
+      {"abc", true, "0+3"},
+      {"abc سلام", false, "0+4 4+4r"},
+      {"سلام abc", true, "5+3 0+5r"},
+      // Spaces at the end take the paragraph's level, the right end of a right-to-left line.
+      {"سلام abc  ", true, "8+2r 5+3 0+5r"},
+      {"س 12 ل", true, "4+2r 2+2 0+2r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string runs;
+    for (const text::BidiRun& r : text::VisualRuns(CodePoints(c.text), c.rtl)) {
+      if (!runs.empty()) runs += ' ';
+      runs += std::to_string(r.start) + '+' + std::to_string(r.length) + (r.rtl ? "r" : "");
+    }
+    EXPECT_EQ(runs, c.runs);
+  }
+}
+
+TEST(TextShaping, CommonCharactersTakeTheScriptAroundThem) {
+  const struct {
+    const char* text;
+    const char* scripts;  // per character: A Arabic, L Latin
+  } cases[] = {
+      {"(abc)", "LLLLL"},
+      // A closing bracket takes its opening bracket's script, and hands it on.
+      {"ab (سل) د", "LLLLAALLA"},
+      {"ab (سل] د", "LLLLAAAAA"},
+      {"123 سلام", "AAAAAAAA"},
+      {"سلام 12", "AAAAAAA"},
+      {"a\u0301 ب\u064E", "LLLAA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::string scripts;
+    for (hb_script_t s : text::ResolveScripts(CodePoints(c.text))) {
+      scripts += s == HB_SCRIPT_ARABIC ? 'A' : s == HB_SCRIPT_LATIN ? 'L' : '?';
+    }
+    EXPECT_EQ(scripts, c.scripts);
   }
 }
 
