@@ -3,6 +3,8 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/text/engine.h"
+#include "platform/gdi/text/font_face.h"
+#include "platform/gdi/text/shaper.h"
 
 namespace {
 
@@ -59,5 +61,12 @@ void DrawTextCached(benchmark::State& state) {
   for (auto _ : state) f.MeasureAndDraw();
 }
 BENCHMARK(DrawTextCached);
+
+// A layout the cache does not hold, in a face already open: bidi, scripts and shaping.
+void ShapeCaption(benchmark::State& state) {
+  const text::Font& font = *text::ResolveFont(text::FontDesc{"Tahoma", -11});
+  for (auto _ : state) benchmark::DoNotOptimize(text::ShapeLine(font, kCaption, true));
+}
+BENCHMARK(ShapeCaption);
 
 }  // namespace
