@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <tuple>
 
 namespace gdi::text {
 namespace {
 
-// The program's own fonts. A configuration of just these files is ready in under a millisecond,
-// where the system's takes several to parse, so it is asked first; the system's configuration is
-// loaded only for a family that these do not hold.
+// The program's own fonts. They are matched first, by themselves, where the system's
+// configuration takes several milliseconds to parse; the system's is loaded only for a family
+// that these do not hold.
 constexpr const char* kOwnFonts[] = {
     "/usr/share/wine/fonts/tahoma.ttf",
     "/usr/share/wine/fonts/tahomabd.ttf",
@@ -25,29 +27,6 @@ constexpr const char* kOwnFonts[] = {
 // The packaged Tahoma lives in a folder fontconfig does not search; add it to our own copy of
 // the system's configuration only, leaving the system's files alone.
 constexpr const char* kExtraFontDirs[] = {"/usr/share/wine/fonts"};
-
-FcConfig* OwnConfig() {
-  static FcConfig* config = [] {
-    FcConfig* c = FcConfigCreate();
-    for (const char* file : kOwnFonts) {
-      FcConfigAppFontAddFile(c, reinterpret_cast<const FcChar8*>(file));
-    }
-    return c;
-  }();
-  return config;
-}
-
-FcConfig* SystemConfig() {
-  static FcConfig* config = [] {
-    FcInit();
-    FcConfig* c = FcConfigGetCurrent();
-    for (const char* dir : kExtraFontDirs) {
-      FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir));
-    }
-    return c;
-  }();
-  return config;
-}
 
 // The fonts installed on the system as fontconfig's caches list them (the usual font folders and
 // the packaged Tahoma's), without the rules of the system's configuration: enough to tell, in
@@ -64,10 +43,81 @@ constexpr const char* kInstalledFonts = R"(<?xml version="1.0"?>
   <cachedir prefix="xdg">fontconfig</cachedir>
 </fontconfig>)";
 
-bool Installed(const std::string& family) {
-  static FcConfig* installed = [] {
+// kInstalledFonts, its fonts read only when Installed first asks.
+FcConfig* InstalledConfig() {
+  static FcConfig* config = [] {
     FcConfig* c = FcConfigCreate();
     FcConfigParseAndLoadFromMemory(c, reinterpret_cast<const FcChar8*>(kInstalledFonts), FcFalse);
+    return c;
+  }();
+  return config;
+}
+
+// Adds the faces of `file` to `fonts` as fontconfig described them when it last scanned the
+// file's folder. False when `cache` (that folder's, or null) does not list the file.
+bool AddCachedFaces(FcCache* cache, const char* file, FcFontSet* fonts) {
+  FcFontSet* cached = cache != nullptr ? FcCacheCopySet(cache) : nullptr;
+  if (cached == nullptr) return false;
+  bool found = false;
+  for (int i = 0; i < cached->nfont; ++i) {
+    FcChar8* path = nullptr;
+    if (FcPatternGetString(cached->fonts[i], FC_FILE, 0, &path) == FcResultMatch &&
+        std::strcmp(reinterpret_cast<const char*>(path), file) == 0) {
+      FcFontSetAdd(fonts, FcPatternDuplicate(cached->fonts[i]));
+      found = true;
+    }
+  }
+  FcFontSetDestroy(cached);
+  return found;
+}
+
+// Our own fonts, in the order listed. Scanning a file reads its character set glyph by glyph
+// (a quarter of a millisecond or more each), so a file comes from fontconfig's cache of its
+// folder where that cache is current, and is scanned only where it is not.
+FcFontSet* OwnFonts() {
+  static FcFontSet* fonts = [] {
+    FcFontSet* set = FcFontSetCreate();
+    FcCache* cache = nullptr;
+    std::string cacheDir;
+    for (const char* file : kOwnFonts) {
+      const std::string dir = std::filesystem::path(file).parent_path().string();
+      if (dir != cacheDir) {
+        if (cache != nullptr) FcDirCacheUnload(cache);
+        cache = FcDirCacheLoad(reinterpret_cast<const FcChar8*>(dir.c_str()), InstalledConfig(),
+                               nullptr);
+        cacheDir = dir;
+      }
+      if (!AddCachedFaces(cache, file, set)) {
+        FcFreeTypeQueryAll(reinterpret_cast<const FcChar8*>(file), -1, nullptr, nullptr, set);
+      }
+    }
+    if (cache != nullptr) FcDirCacheUnload(cache);
+    return set;
+  }();
+  return fonts;
+}
+
+// No rules: our own fonts are matched as they are.
+FcConfig* OwnConfig() {
+  static FcConfig* config = FcConfigCreate();
+  return config;
+}
+
+FcConfig* SystemConfig() {
+  static FcConfig* config = [] {
+    FcInit();
+    FcConfig* c = FcConfigGetCurrent();
+    for (const char* dir : kExtraFontDirs) {
+      FcConfigAppFontAddDir(c, reinterpret_cast<const FcChar8*>(dir));
+    }
+    return c;
+  }();
+  return config;
+}
+
+bool Installed(const std::string& family) {
+  static FcConfig* installed = [] {
+    FcConfig* c = InstalledConfig();
     FcConfigBuildFonts(c);
     return c;
   }();
@@ -89,10 +139,11 @@ bool SameFamily(std::string_view a, std::string_view b) {
          });
 }
 
-// The best file for `family` in the requested style. `exact` tells whether the file carries that
-// family among its names (fontconfig answers some file for any name).
-bool MatchFamily(FcConfig* config, const std::string& family, const FontRequest& request,
-                 FontFile* out, bool* exact) {
+// The best file for `family` in the requested style, among `fonts` (null: the configuration's
+// own). `exact` tells whether the file carries that family among its names (fontconfig answers
+// some file for any name).
+bool MatchFamily(FcConfig* config, FcFontSet* fonts, const std::string& family,
+                 const FontRequest& request, FontFile* out, bool* exact) {
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
@@ -102,7 +153,8 @@ bool MatchFamily(FcConfig* config, const std::string& family, const FontRequest&
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
+  FcPattern* match = fonts != nullptr ? FcFontSetMatch(config, &fonts, 1, pattern, &result)
+                                      : FcFontMatch(config, pattern, &result);
   FcPatternDestroy(pattern);
   if (match == nullptr) return false;
 
@@ -133,8 +185,9 @@ bool MatchFamily(FcConfig* config, const std::string& family, const FontRequest&
 // `family` exactly, from our own fonts or else from the system's.
 bool MatchExactly(const std::string& family, const FontRequest& request, FontFile* out) {
   bool exact = false;
-  return (MatchFamily(OwnConfig(), family, request, out, &exact) && exact) ||
-         (Installed(family) && MatchFamily(SystemConfig(), family, request, out, &exact) && exact);
+  return (MatchFamily(OwnConfig(), OwnFonts(), family, request, out, &exact) && exact) ||
+         (Installed(family) && MatchFamily(SystemConfig(), nullptr, family, request, out, &exact) &&
+          exact);
 }
 
 // A family that is not installed maps to the fallback family, not to whatever the system's
@@ -144,7 +197,7 @@ bool MatchUncached(const FontRequest& request, FontFile* out) {
   const std::string fallback(kFallbackFamily);
   bool exact = false;
   return MatchExactly(fallback, request, out) ||
-         MatchFamily(SystemConfig(), fallback, request, out, &exact);
+         MatchFamily(SystemConfig(), nullptr, fallback, request, out, &exact);
 }
 
 using MatchKey = std::tuple<std::string, bool, bool, bool>;
