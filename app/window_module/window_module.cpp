@@ -12,6 +12,7 @@
 #include "app/resources.h"
 #include "platform/a11y/bridge.h"
 #include "platform/display/sdl/sdl_display.h"
+#include "platform/display/sdl/session_bus.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ extern "C" __attribute__((visibility("default"))) void* quadcalc_start_accessibi
     forms::Display& display) {
   static_assert(
       std::is_same_v<decltype(&quadcalc_start_accessibility), app::StartAccessibilityEntry>);
-  return a11y::Bridge::Start(display).release();
+  return a11y::Bridge::Start(display, display::sdl::SessionBusReachable()).release();
 }
 
 extern "C" __attribute__((visibility("default"))) void quadcalc_end_accessibility(void* bridge) {

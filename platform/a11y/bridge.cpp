@@ -3,7 +3,6 @@
 #include <atk-bridge.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/a11y/events.h"
@@ -23,17 +22,6 @@ bool Set(const char* variable) {
   return value != nullptr && *value != '\0';
 }
 
-// Whether a bus is there to reach: the accessibility bus's address, the session bus's, or the
-// socket systemd and dbus-user-session keep in the runtime folder. Asked first, since without
-// any the D-Bus library would try to launch a bus of its own.
-bool BusReachable() {
-  if (Set("AT_SPI_BUS_ADDRESS") || Set("DBUS_SESSION_BUS_ADDRESS")) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  std::error_code error;
-  return runtime != nullptr && *runtime != '\0' &&
-         std::filesystem::is_socket(std::filesystem::path(runtime) / "bus", error);
-}
-
 // The bridge's complaints when the bus or the registry cannot be reached are not the person's.
 void Quiet(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
 
@@ -44,8 +32,9 @@ struct Bridge::Parts {
   Events events;
 };
 
-std::unique_ptr<Bridge> Bridge::Start(forms::Display& display) {
-  if (TurnedOff() || !BusReachable()) return nullptr;
+std::unique_ptr<Bridge> Bridge::Start(forms::Display& display, bool sessionBus) {
+  // Asked first: without a bus the D-Bus library would try to launch one of its own.
+  if (TurnedOff() || !(sessionBus || Set("AT_SPI_BUS_ADDRESS"))) return nullptr;
   std::unique_ptr<Bridge> bridge(new Bridge(display));
   InstallAtkUtil();
   const GLogFunc before = g_log_set_default_handler(Quiet, nullptr);

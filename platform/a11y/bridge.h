@@ -12,8 +12,10 @@ namespace a11y {
 
 class Bridge {
  public:
-  // Starts the bridge for the program on `display`; null when it is off or cannot start.
-  static std::unique_ptr<Bridge> Start(forms::Display& display);
+  // Starts the bridge for the program on `display`; null when it is off or cannot start, or
+  // when neither the session bus (`sessionBus`: whether the desktop has one) nor an accessibility
+  // bus named by AT_SPI_BUS_ADDRESS is there.
+  static std::unique_ptr<Bridge> Start(forms::Display& display, bool sessionBus);
   ~Bridge();
   Bridge(const Bridge&) = delete;
   Bridge& operator=(const Bridge&) = delete;

@@ -3,13 +3,27 @@
 # message box (modal for the window, not above other programs), type the coefficients, solve with
 # Return, copy and paste through the clipboard and the primary selection, drag the window by its
 # background, close it with its own button. The window's title properties hold the Persian title,
-# its icon property every size the icon generator draws.
+# its icon property every size the icon generator draws. Without a session bus it starts none (the
+# D-Bus library would autolaunch one for the X display, which would outlive the program).
 # The last frame must match a headless run of the same steps pixel for pixel.
 set -euo pipefail
 bin=${1:?usage: xvfb_window.sh BIN_DIR}
 quadcalc="$bin/quadcalc"
 
 source "$(dirname "$0")/lib/xvfb.sh"
+
+# No session bus: neither an address nor the socket in the runtime folder.
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
+export XDG_RUNTIME_DIR="$tmp/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The D-Bus processes started for this test's X server: they carry its DISPLAY.
+buses_for_display() {
+  local pid
+  for pid in $(pgrep -x 'dbus-daemon|dbus-launch'); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+  done
+  return 0
+}
 
 start_app --screenshot "$tmp/window.png"
 # The title, in both the old and the new property, as window managers and pagers read it.
@@ -74,6 +88,8 @@ read -r x1 y1 < <(geometry)
 
 at 280 12 && pause && xdotool click 1
 await_exit
+launched=$(buses_for_display)
+[ -z "$launched" ] || fail "the window run without a session bus launched one: $(ps -o pid=,args= -p $launched)"
 
 # The same steps headless; the last frames must be the same pixels.
 cat >"$tmp/steps.txt" <<'STEPS'
@@ -138,4 +154,4 @@ sleep 0.5
 other=$(xprop -id "$wid" -notype -f _NET_WM_ICON 32c ' $0+' _NET_WM_ICON)
 [ "$(tr -cd , <<<"$other" | wc -c)" -eq $((2 + 16 * 16 - 1)) ] && [[ "$other" == "_NET_WM_ICON 16, 16, "* ]] ||
   fail "a form's own 16 x 16 icon is not the window's only one: ${other:0:80}"
-echo "xvfb window: titled; its icon in seven sizes (another form's icon alone); centred; modal message box answered; solved with Return; pasted from the clipboard and the primary selection; dragged; closed; frame matches headless"
+echo "xvfb window: no bus launched; titled; its icon in seven sizes (another form's icon alone); centred; modal message box answered; solved with Return; pasted from the clipboard and the primary selection; dragged; closed; frame matches headless"

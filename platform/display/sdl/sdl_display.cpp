@@ -8,6 +8,7 @@
 #include "platform/display/sdl/event_wait.h"
 #include "platform/display/sdl/key_map.h"
 #include "platform/display/sdl/message_box.h"
+#include "platform/display/sdl/session_bus.h"
 #include "platform/display/sdl/window_system.h"
 #include "platform/display/sdl/x11_errors.h"
 #include "platform/display/sdl/x11_pointer.h"
@@ -43,10 +44,16 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
   // Our windows are borderless: on Wayland no client-side decorations, whose library and
   // plugins would cost memory for nothing. Read as SDL starts.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
+  // A desktop program lets the screen blank and lock as the person set it; SDL's default, meant
+  // for games, holds the screen saver off for as long as the window is open.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SurviveX11Errors();
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    if (why != nullptr) *why = SDL_GetError();
-    return nullptr;
+  {
+    const NoBusLaunch noBusLaunch;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      if (why != nullptr) *why = SDL_GetError();
+      return nullptr;
+    }
   }
   // On X11 frames go to the window system as they are (shared memory images): no OpenGL, whose
   // driver threads and memory a 311 x 195 window does not need. On Wayland SDL has no other
