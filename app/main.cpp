@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(command_line::FileName());
   cli.add_flag("--headless", options.headless, "run without a window, on a virtual screen");
-  // What the desktop asks for is read where it decides something: in the help, and for a run
-  // without --scale. Xft.dpi costs a connection to the X server.
+  // What the desktop asks for is read where it decides something: in the help here, and in the
+  // run without --scale. Xft.dpi costs a connection to the X server.
   const auto desktopScale = [] {
     return app::ChooseScale(std::nullopt, std::getenv, app::cli::ReadXResources);
   };
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
       "                  exit 0 when it answered, 1 when the input was refused\n\n"
       "The boxes: Text2 is A, Text1 is B, Text3 is C. See quadcalc(1) for the script language.");
   if (const std::optional<int> status = command_line::Parse(cli, args)) return *status;
-  options.scale = scale ? *scale : desktopScale().scale;
+  options.scale = scale;
   return command_line::RunReporting("quadcalc", [&] {
     if (!options.solve.empty() && !options.script.empty()) {
       throw command_line::UsageError(

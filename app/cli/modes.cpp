@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -9,6 +10,8 @@
 
 #include "app/cli/headless_solve.h"
 #include "app/cli/window_loader.h"
+#include "app/cli/x_resources.h"
+#include "app/display_scale.h"
 #include "app/form1.h"
 #include "platform/display/headless/headless_display.h"
 #include "platform/display/headless/script.h"
@@ -75,7 +78,9 @@ int RunHeadless(const Options& options) {
   if (!options.script.empty() && options.script != "-") {
     script.emplace(forms::ReadFile(options.script, display::headless::kMaxScriptBytes, "a script"));
   }
-  display::headless::HeadlessDisplay screen(gdi::SIZE{1024, 768}, options.scale);
+  // Xft.dpi, when it decides, costs a connection to the X server of its own.
+  const int scale = ChooseScale(options.scale, std::getenv, ReadXResources).scale;
+  display::headless::HeadlessDisplay screen(gdi::SIZE{1024, 768}, scale);
   screen.Attach();
   Form1 form(options.formFile);
   const std::string& screenshot = options.screenshot;
@@ -112,7 +117,12 @@ int Run(const Options& options) {
   // Without a display the program says so and fails, as desktop programs do; --headless is
   // the way to run without one.
   std::string why;
-  std::unique_ptr<forms::Display> screen = OpenWindowDisplay(options.scale, &why);
+  // Xft.dpi, when it decides, is read on the window's own connection.
+  std::unique_ptr<forms::Display> screen = OpenWindowDisplay(
+      [&options](const std::function<std::string()>& readXResources) {
+        return ChooseScale(options.scale, std::getenv, readXResources).scale;
+      },
+      &why);
   if (!screen) {
     std::cerr << "quadcalc: cannot open display (" << why << "); --headless runs without one\n";
     return 1;

@@ -11,7 +11,7 @@ namespace app::cli {
 struct Options {
   std::string formFile;  // empty: the built-in form
   bool headless = false;
-  int scale = 1;
+  std::optional<int> scale;        // --scale; without it the desktop's (app::ChooseScale)
   std::string script;              // a file, "-" for standard input, empty for none
   std::string screenshot;          // the last frame goes here when the program ends
   std::vector<std::string> solve;  // A, B, C when --solve was given

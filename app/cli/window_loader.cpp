@@ -61,9 +61,9 @@ Entry Find(const char* symbol, std::string* why) {
 
 }  // namespace
 
-std::unique_ptr<forms::Display> OpenWindowDisplay(int scale, std::string* why) {
+std::unique_ptr<forms::Display> OpenWindowDisplay(const ScaleChooser& choose, std::string* why) {
   const auto open = Find<OpenWindowDisplayEntry>(kOpenWindowDisplaySymbol, why);
-  return std::unique_ptr<forms::Display>(open != nullptr ? open(scale, why) : nullptr);
+  return std::unique_ptr<forms::Display>(open != nullptr ? open(choose, why) : nullptr);
 }
 
 Accessibility::Accessibility(forms::Display& display) {

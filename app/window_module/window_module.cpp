@@ -30,7 +30,8 @@ std::vector<display::sdl::IconImage> WindowIconSizes() {
 // Asks SDL only for the window systems the environment names. Left to itself, SDL falls back to
 // a driver that draws nowhere (the window would run unseen and never end) and probes Wayland
 // even where there is none, which prints its own complaint. SDL_VIDEODRIVER still overrides.
-std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::string* why) {
+std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(const app::ScaleChooser& choose,
+                                                           std::string* why) {
   std::string drivers;
   std::string looked;  // the variables read, with their values, for the message
   // X11 first where both are named, as SDL itself prefers.
@@ -47,7 +48,7 @@ std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::strin
     return nullptr;
   }
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_DEFAULT);
-  std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(scale, why);
+  std::unique_ptr<display::sdl::SdlDisplay> screen = display::sdl::SdlDisplay::Open(choose, why);
   if (!screen) {
     *why = looked + ": " + *why;
     return nullptr;
@@ -59,10 +60,10 @@ std::unique_ptr<display::sdl::SdlDisplay> OpenWindowSystem(int scale, std::strin
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) forms::Display* quadcalc_open_window_display(
-    int scale, std::string* why) {
+    const app::ScaleChooser& choose, std::string* why) {
   static_assert(
       std::is_same_v<decltype(&quadcalc_open_window_display), app::OpenWindowDisplayEntry>);
-  return OpenWindowSystem(scale, why).release();
+  return OpenWindowSystem(choose, why).release();
 }
 
 extern "C" __attribute__((visibility("default"))) void* quadcalc_start_accessibility(

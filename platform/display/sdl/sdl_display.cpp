@@ -4,6 +4,7 @@
 #include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cstdio>
+#include <utility>
 
 #include "platform/display/sdl/event_wait.h"
 #include "platform/display/sdl/key_map.h"
@@ -41,6 +42,10 @@ std::string TakeSdlText(char* text) {
 }  // namespace
 
 std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
+  return Open([scale](const std::function<std::string()>&) { return scale; }, why);
+}
+
+std::unique_ptr<SdlDisplay> SdlDisplay::Open(const ScaleChooser& choose, std::string* why) {
   // Our windows are borderless: on Wayland no client-side decorations, whose library and
   // plugins would cost memory for nothing. Read as SDL starts.
   SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
@@ -67,18 +72,27 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(int scale, std::string* why) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_StopTextInput();
-  auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay(std::max(scale, 1)));
+  auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay());
+  display->scale_ = std::max(choose([&display] { return display->ReadXResources(); }), 1);
   display->RefreshCursor();
   return display;
 }
 
-SdlDisplay::SdlDisplay(int scale) : scale_(scale) {}
+std::string SdlDisplay::ReadXResources() {
+  // SDL lends its connection only through a window's.
+  if (spare_ == nullptr && OnX11()) {
+    spare_ =
+        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, kWindowFlags);
+  }
+  return X11Resources(spare_);
+}
 
 SdlDisplay::~SdlDisplay() {
   for (auto& [id, window] : windows_) {
     SDL_DestroyWindow(window->sdl);
   }
   windows_.clear();
+  if (spare_ != nullptr) SDL_DestroyWindow(spare_);
   SDL_Quit();
 }
 
@@ -109,15 +123,21 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   const bool first = window == nullptr;
   if (first) {
     const bool placed = WindowPositionsKnown();
-    SDL_Window* sdl = SDL_CreateWindow(
-        std::string(frame.caption).c_str(),
-        placed ? frame.position.x * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED),
-        placed ? frame.position.y * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED), src.width,
-        src.height, SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN);
+    const std::string caption(frame.caption);
+    const int x = placed ? frame.position.x * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+    const int y = placed ? frame.position.y * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
+    SDL_Window* sdl = std::exchange(spare_, nullptr);
+    if (sdl != nullptr) {
+      SDL_SetWindowTitle(sdl, caption.c_str());
+      SDL_SetWindowSize(sdl, src.width, src.height);
+      SDL_SetWindowPosition(sdl, x, y);
+    } else {
+      sdl = SDL_CreateWindow(caption.c_str(), x, y, src.width, src.height, kWindowFlags);
+    }
     if (sdl == nullptr) {
       return;
     }
-    SetX11WindowName(sdl, std::string(frame.caption));
+    SetX11WindowName(sdl, caption);
     IgnoreX11Drops(sdl);
     // Decided once, with the first window: whether the window manager or compositor makes moves.
     if (!windowSystemMoves_) windowSystemMoves_ = OnWayland() || X11WindowManagerMoves(sdl);

@@ -28,6 +28,14 @@ std::uint16_t X11Keycode(SDL_Window* window, std::uint32_t keysym) {
   return XKeysymToKeycode(display, keysym);
 }
 
+std::string X11Resources(SDL_Window* window) {
+  ::Display* display = nullptr;
+  ::Window xwindow = 0;
+  if (!X11Handles(window, &display, &xwindow)) return {};
+  const char* resources = XResourceManagerString(display);
+  return resources != nullptr ? resources : "";
+}
+
 #else
 
 std::optional<gdi::POINT> X11ClientOrigin(SDL_Window* window) {
@@ -39,6 +47,11 @@ std::uint16_t X11Keycode(SDL_Window* window, std::uint32_t keysym) {
   (void)window;
   (void)keysym;
   return 0;
+}
+
+std::string X11Resources(SDL_Window* window) {
+  (void)window;
+  return {};
 }
 
 #endif

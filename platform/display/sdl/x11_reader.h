@@ -1,11 +1,12 @@
-// What screen readers are told that only the X server knows. Each does nothing on another window
-// system.
+// What only the X server knows: for screen readers, and the desktop's resources. Each does
+// nothing on another window system.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "platform/gdi/gdi.h"
 
@@ -16,5 +17,8 @@ namespace display::sdl {
 std::optional<gdi::POINT> X11ClientOrigin(SDL_Window* window);
 // The X keycode that makes `keysym` on the server's keyboard map (0: none, or not X11).
 std::uint16_t X11Keycode(SDL_Window* window, std::uint32_t keysym);
+// The server's resource database (what xrdb -query prints) as `window`'s connection read it when
+// SDL opened it; empty when the server holds none.
+std::string X11Resources(SDL_Window* window);
 
 }  // namespace display::sdl
