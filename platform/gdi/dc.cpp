@@ -135,6 +135,21 @@ BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous) {
   return 1;
 }
 
+BOOL GetViewportOrgEx(HDC dc, POINT* origin) {
+  const DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || origin == nullptr) return 0;
+  *origin = d->viewportOrg;
+  return 1;
+}
+
+int GetClipBox(HDC dc, RECT* box) {
+  const DeviceContext* d = LookupDC(dc);
+  if (d == nullptr || box == nullptr) return ERROR;
+  *box = detail::BoundingBox(d->effectiveClip);
+  if (!d->effectiveClip.empty()) OffsetRect(box, -d->viewportOrg.x, -d->viewportOrg.y);
+  return detail::RegionKind(d->effectiveClip);
+}
+
 namespace {
 
 // Stores `color` in the DC's `field` and returns the colour it held (CLR_INVALID for a bad DC).

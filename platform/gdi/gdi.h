@@ -98,6 +98,9 @@ bool GetObjectKind(HGDIOBJ obj, ObjectKind* kind);
 // copy as the clip and returns SIMPLEREGION/COMPLEXREGION/NULLREGION cast to a handle value, as
 // on the platform. A failure returns the null handle and changes nothing.
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj);
+// The pen, brush, bitmap or font selected into the DC; the null handle for another kind or a bad
+// DC.
+HGDIOBJ GetCurrentObject(HDC dc, ObjectKind kind);
 // Frees the object. An object that is selected into a DC cannot be deleted (returns FALSE); a
 // stock object is never deleted (returns TRUE, does nothing).
 BOOL DeleteObject(HGDIOBJ obj);
@@ -172,6 +175,10 @@ int GetClipRgn(HDC dc, HRGN rgn);
 // Where drawing in `dc` lands on its surface: logical (0, 0) maps to `origin`. Used by the form
 // runtime to draw windowless controls into their form's surface.
 BOOL SetViewportOrgEx(HDC dc, int x, int y, POINT* previous);
+BOOL GetViewportOrgEx(HDC dc, POINT* origin);
+// The smallest rectangle bounding what drawing in `dc` can reach (the clip cut to the surface),
+// in logical coordinates; returns the kind of that area, ERROR for a bad DC.
+int GetClipBox(HDC dc, RECT* box);
 
 // ---------------------------------------------------------------------------------------------
 // Colours
@@ -239,6 +246,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 // One-pixel border on the inside of the same half-open rectangle.
 int FrameRect(HDC dc, const RECT* rect, HBRUSH brush);
 BOOL MoveToEx(HDC dc, int x, int y, POINT* previous);
+BOOL GetCurrentPositionEx(HDC dc, POINT* position);
 // From the current position up to, not including, (x, y), in the selected pen; one pixel wide
 // whatever the pen's width.
 BOOL LineTo(HDC dc, int x, int y);

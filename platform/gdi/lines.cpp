@@ -89,6 +89,13 @@ BOOL MoveToEx(HDC dc, int x, int y, POINT* previous) {
   return 1;
 }
 
+BOOL GetCurrentPositionEx(HDC dc, POINT* position) {
+  const DeviceContext* d = detail::LookupDC(dc);
+  if (d == nullptr || position == nullptr) return 0;
+  *position = d->currentPos;
+  return 1;
+}
+
 // Lines are one pixel wide whatever the pen's width.
 BOOL LineTo(HDC dc, int x, int y) {
   DeviceContext* d = detail::LookupDC(dc);

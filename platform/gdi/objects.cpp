@@ -296,6 +296,26 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ obj) {
   return previous;
 }
 
+HGDIOBJ GetCurrentObject(HDC dc, ObjectKind kind) {
+  const DeviceContext* d = detail::LookupDC(dc);
+  if (d == nullptr) return {};
+  switch (kind) {
+    case ObjectKind::Pen:
+      return d->pen;
+    case ObjectKind::Brush:
+      return d->brush;
+    case ObjectKind::Bitmap:
+      return d->bitmap;
+    case ObjectKind::Font:
+      return d->font;
+    case ObjectKind::DC:
+    case ObjectKind::Region:
+    case ObjectKind::Icon:
+      break;
+  }
+  return {};
+}
+
 BOOL DeleteObject(HGDIOBJ obj) {
   detail::Table& t = detail::Objects();
   detail::Slot* s = t.Find(obj);

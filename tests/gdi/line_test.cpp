@@ -51,6 +51,9 @@ TEST(LineToTest, ConsecutiveStrokesShareTheirCornerOnce) {
   SelectObject(canvas.dc(), blue);
   LineTo(canvas.dc(), 4, 3);
   LineTo(canvas.dc(), -1, 3);
+  POINT now;
+  EXPECT_TRUE(GetCurrentPositionEx(canvas.dc(), &now));
+  EXPECT_EQ(now, (POINT{-1, 3}));
   POINT at;
   MoveToEx(canvas.dc(), 0, 0, &at);
   EXPECT_EQ(at, (POINT{-1, 3}));
@@ -71,6 +74,7 @@ TEST(LineToTest, NullPenMovesWithoutPainting) {
   EXPECT_EQ(canvas.Picture(), "...");
   EXPECT_FALSE(LineTo(HDC{}, 1, 1));
   EXPECT_FALSE(MoveToEx(HDC{}, 1, 1, nullptr));
+  EXPECT_FALSE(GetCurrentPositionEx(HDC{}, &at));
 }
 
 TEST(LineToTest, DiagonalsHonourAClipWithAHole) {

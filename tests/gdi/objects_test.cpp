@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/gdi/detail/objects.h"
+#include "platform/gdi/scoped.h"
 #include "tests/gdi/canvas.h"
 
 namespace gdi::testing {
@@ -283,6 +284,56 @@ TEST(ObjectsTest, DeviceCapsAndColoursOfADC) {
   EXPECT_EQ(previous, (POINT{0, 0}));
   SetViewportOrgEx(canvas.dc(), 0, 0, &previous);
   EXPECT_EQ(previous, (POINT{3, -2}));
+  EXPECT_FALSE(GetViewportOrgEx(HDC{}, &previous));
+}
+
+TEST(ObjectsTest, TheClipBoxIsWhatDrawingCanReachInLogicalCoordinates) {
+  Canvas canvas(7, 3);
+  const ScopedObject clip(CreateRectRgn(2, -4, 5, 2));
+  const ScopedObject twoParts(CreateRectRgn(0, 0, 1, 1));
+  CombineRgn(twoParts.get(), twoParts.get(), clip.get(), RGN_OR);
+  const struct {
+    const char* name;
+    HRGN rgn;
+    POINT origin;
+    int kind;
+    RECT box;
+  } cases[] = {
+      {"no clip: the surface", HRGN{}, {0, 0}, SIMPLEREGION, {0, 0, 7, 3}},
+      {"moved origin", HRGN{}, {1, 2}, SIMPLEREGION, {-1, -2, 6, 1}},
+      {"clip cut to the surface", clip.get(), {0, 0}, SIMPLEREGION, {2, 0, 5, 2}},
+      {"two rectangles", twoParts.get(), {0, 0}, COMPLEXREGION, {0, 0, 5, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SelectClipRgn(canvas.dc(), c.rgn);
+    SetViewportOrgEx(canvas.dc(), c.origin.x, c.origin.y, nullptr);
+    POINT origin;
+    EXPECT_TRUE(GetViewportOrgEx(canvas.dc(), &origin));
+    EXPECT_EQ(origin, c.origin);
+    RECT box;
+    EXPECT_EQ(GetClipBox(canvas.dc(), &box), c.kind);
+    EXPECT_EQ(box, c.box);
+  }
+  RECT box;
+  EXPECT_EQ(GetClipBox(HDC{}, &box), ERROR);
+}
+
+TEST(ObjectsTest, TheCurrentObjectsAreTheSelectedOnes) {
+  Canvas canvas(2, 2);
+  const ScopedObject pen(CreatePen(PS_SOLID, 1, 0));
+  LOGFONT lf;
+  lf.lfFaceName = "Verdana";
+  const ScopedObject font(CreateFontIndirect(&lf));
+  const HGDIOBJ oldPen = SelectObject(canvas.dc(), pen.get());
+  const HGDIOBJ oldFont = SelectObject(canvas.dc(), font.get());
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), ObjectKind::Pen), pen.get());
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), ObjectKind::Font), font.get());
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), ObjectKind::Region), HGDIOBJ{});
+  EXPECT_EQ(GetCurrentObject(HDC{}, ObjectKind::Pen), HGDIOBJ{});
+  SelectObject(canvas.dc(), oldPen);
+  SelectObject(canvas.dc(), oldFont);
+  EXPECT_EQ(GetCurrentObject(canvas.dc(), ObjectKind::Font), oldFont);
 }
 
 TEST(ObjectsTest, EffectiveClipFollowsSurfaceAndClip) {
