@@ -27,6 +27,7 @@ struct ButtonPalette {
   gdi::COLORREF clrTextOver = 0;
   gdi::COLORREF clrMask = 0;
   gdi::COLORREF clrFaceLight = 0;
+  friend bool operator==(const ButtonPalette&, const ButtonPalette&) = default;
 };
 
 // Where the caption goes, up and pressed, and its measured size.
@@ -35,6 +36,7 @@ struct CaptionLayout {
   gdi::RECT rcCaptionDown;
   std::int32_t captionW = 0;
   std::int32_t captionH = 0;
+  friend bool operator==(const CaptionLayout&, const CaptionLayout&) = default;
 };
 
 // The palette and the caption's layout are kept as the last SetColors and CalcRects made them.

@@ -1,5 +1,6 @@
 // DrawButton, the one redraw entry: the frame every look shares.
 #include "button/paint/caption.h"
+#include "button/paint/face_cache.h"
 #include "button/paint/paint_context.h"
 #include "button/paint/paint_rules.h"
 #include "button/paint/picture.h"
@@ -50,12 +51,6 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
 
 [[gnu::noinline]] void VemoXPButton::PaintButton(PaintState state) {
   const bool pressChanged = state != s_.lastState;
-  // The face and the look paint every pixel a clear would, unless the surface is larger.
-  if (ScaleWidth() > s_.ctlWidth || ScaleHeight() > s_.ctlHeight) {
-    Cls();
-  } else {
-    MarkSurfaceChanged();
-  }
   const auto parentColors = [this] { return QueryParentColors(); };
   ButtonPaint paint(s_);
   paint.state = state;
@@ -68,7 +63,19 @@ void VemoXPButton::DrawButton(PaintState state, RepaintPolicy policy) {
   }
   if (LookOf(s_.buttonType).showsDefault) paint.asDefault = DisplayAsDefault();
   const forms::FontPtr font = SurfaceFont();
-  Paint(hDC(), paint, font.get(), record);
+  const FaceCache::Inputs inputs(paint, font.get(), {hDC(), SurfaceImage(), SurfaceBackColor()});
+  if (faces_->Replay(inputs, record)) {
+    MarkSurfaceChanged();
+  } else {
+    // The face and the look paint every pixel a clear would, unless the surface is larger.
+    if (ScaleWidth() > s_.ctlWidth || ScaleHeight() > s_.ctlHeight) {
+      Cls();
+    } else {
+      MarkSurfaceChanged();
+    }
+    Paint(hDC(), paint, font.get(), record);
+    faces_->Keep(inputs, record);
+  }
   KeepPaintRecord(s_, record, parentColors);
   if (pressChanged) AccessChanged();  // the pressed state a reader sees
 }

@@ -1,6 +1,7 @@
 // Creation, sizing, showing and clean-up of the control, and its two public redraw methods.
 #include "button/button_type.h"
 #include "button/paint/caption.h"
+#include "button/paint/face_cache.h"
 #include "button/paint/styles.h"
 #include "button/vemo_xp_button.h"
 #include "platform/forms/controls/window.h"
@@ -8,7 +9,7 @@
 
 namespace vemo {
 
-VemoXPButton::VemoXPButton() {
+VemoXPButton::VemoXPButton() : faces_(std::make_unique<FaceCache>()) {
   SetDefaultCancel(true);  // a push button: Return clicks it while it has the focus
   overTimer_.SetInterval(kOverTimerMs);
   overTimer_.SetEnabled(false);

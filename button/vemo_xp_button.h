@@ -18,6 +18,8 @@
 
 namespace vemo {
 
+class FaceCache;
+
 class VemoXPButton : public forms::UserControl {
  public:
   static constexpr std::string_view kKind = "VemoXPButton";
@@ -183,6 +185,8 @@ class VemoXPButton : public forms::UserControl {
   void Notify(Member member);
 
   ButtonState s_;
+  // The last faces painted, so that a repaint of one of them is a copy.
+  std::unique_ptr<FaceCache> faces_;
   forms::Timer overTimer_;
 };
 

@@ -76,27 +76,32 @@ const Look& LookOf(std::int32_t buttonType) {
   return kLooks[static_cast<std::size_t>(buttonType)];
 }
 
+namespace {
+
+// What the paint's branch takes of the three a look holds.
+template <class T>
+T OfBranch(const ButtonPaint& paint, T up, T down, T disabled) {
+  return paint.branch == Branch::Up ? up : paint.branch == Branch::Down ? down : disabled;
+}
+
+}  // namespace
+
 FaceCover FaceCoverOf(const ButtonPaint& paint) {
   const LookPainters& painters = *LookOf(paint.s.buttonType).painters;
-  switch (paint.branch) {
-    case Branch::Up:
-      return painters.upCover;
-    case Branch::Down:
-      return painters.downCover;
-    case Branch::Disabled:
-      return painters.disabledCover;
-  }
-  return FaceCover::None;
+  return OfBranch(paint, painters.upCover, painters.downCover, painters.disabledCover);
+}
+
+Painter BranchPainter(const ButtonPaint& paint) {
+  const LookPainters& painters = *LookOf(paint.s.buttonType).painters;
+  return OfBranch(paint, painters.up, painters.down, painters.disabled);
 }
 
 void PaintLook(PaintContext& ctx) {
   const Branch branch = ctx.p.branch;
-  const Look& look = LookOf(ctx.s.buttonType);
-  void (*const paint)(PaintContext&) = branch == Branch::Up     ? look.painters->up
-                                       : branch == Branch::Down ? look.painters->down
-                                                                : look.painters->disabled;
-  if (paint) paint(ctx);
-  if (branch != Branch::Disabled && look.focusRect == FocusRect::Always) DrawFocus(ctx.dc, ctx.p);
+  if (const Painter paint = BranchPainter(ctx.p)) paint(ctx);
+  if (branch != Branch::Disabled && LookOf(ctx.s.buttonType).focusRect == FocusRect::Always) {
+    DrawFocus(ctx.dc, ctx.p);
+  }
 }
 
 void Bevel(const PaintContext& ctx, std::int16_t inset, gdi::COLORREF outerTopLeft,

@@ -21,11 +21,13 @@ enum class FaceCover : std::uint8_t {
   Whole,
 };
 
+using Painter = void (*)(PaintContext&);
+
 // A look's painter per branch; a null painter draws nothing beyond the face.
 struct LookPainters {
-  void (*up)(PaintContext&) = nullptr;
-  void (*down)(PaintContext&) = nullptr;
-  void (*disabled)(PaintContext&) = nullptr;
+  Painter up = nullptr;
+  Painter down = nullptr;
+  Painter disabled = nullptr;
   FaceCover upCover = FaceCover::None;
   FaceCover downCover = FaceCover::None;
   FaceCover disabledCover = FaceCover::None;
@@ -105,6 +107,9 @@ const Look& LookOf(std::int32_t buttonType);
 
 // What the current look's painter covers of the face in the paint's branch.
 FaceCover FaceCoverOf(const ButtonPaint& paint);
+
+// The current look's painter for the paint's branch; null where it has none.
+Painter BranchPainter(const ButtonPaint& paint);
 
 // The current look's painter for the paint's branch, if it has one, and in the up and pressed
 // looks the focus rectangle when the row says DrawButton draws it.
