@@ -25,8 +25,10 @@ auto PaintReads(const ButtonState& s) {
                   s.picH, s.enabled, s.softBevel, s.hasFocus, s.showFocusRect, s.isOver,
                   s.lastCaptionState, s.checkBoxBehaviour, s.value, s.imageIndex);
 }
-// A field added to the state must be added above or to the list of those left out.
-static_assert(sizeof(ButtonState) == 352, "decide whether a paint reads the new field");
+// A field added to the state must be added above or to the list of those left out (the size is
+// that of the 64-bit targets).
+static_assert(sizeof(void*) != 8 || sizeof(ButtonState) == 352,
+              "decide whether a paint reads the new field");
 
 template <class... T>
 std::tuple<std::remove_cvref_t<T>...> Copied(const std::tuple<T&...>& fields) {

@@ -3,7 +3,9 @@
 // again, the face it drew is copied back and the DC is left as that paint left it (text colour,
 // current position), so that hovering, pressing and focusing back and forth repaint as copies.
 // A face is never kept where its pixels could come from anywhere else: a picture, the parent's
-// pixels under the transparent look, a DC clipped, moved or given another font than the control's.
+// pixels under the transparent look, a DC clipped, moved or given another font than the control's;
+// nor where the look has no painter of its own, since a fill and the caption paint faster than
+// they copy.
 #pragma once
 
 #include <array>
