@@ -162,6 +162,27 @@ TEST_F(FaceCacheTest, AReplayLeavesTheDcAndTheSurfaceAsItsPaintDid) {
   }
 }
 
+TEST(FaceCacheScaledTest, AKeptFaceHoldsEveryDevicePixel) {
+  display::headless::Session session(4800, 3600, 2);
+  auto& b = static_cast<VemoXPButton&>(
+      session.Host("VemoXPButton1", std::make_unique<VemoXPButton>(), {10, 10, 107, 35}).Object());
+  session.Show();
+  b.SetButtonType(TypeWindowsXP);
+  b.SetCaption("Solve");
+  const auto face = [&] {
+    const gdi::PixelSurface img = b.SurfaceImage();
+    return std::vector<std::uint32_t>(
+        img.pixels, img.pixels + static_cast<std::ptrdiff_t>(img.stride) * img.height);
+  };
+  session.Person().MoveTo(30, 20);  // painted
+  const std::vector<std::uint32_t> hovered = face();
+  session.Person().MoveTo(300, 200);
+  session.Screen().Advance(10);
+  ASSERT_NE(face(), hovered);
+  session.Person().MoveTo(30, 20);  // copied
+  EXPECT_EQ(face(), hovered);
+}
+
 // Where the DC would not let a paint reach every pixel of the surface its own way, a repaint is
 // drawn, never copied: a copy would fill what the paint leaves alone.
 TEST_F(FaceCacheTest, ADcThatIsClippedMovedOrGivenAnotherFontIsPaintedForReal) {
