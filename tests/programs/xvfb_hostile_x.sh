@@ -92,6 +92,8 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=""
 [ "$status" -eq 1 ] || fail "quadcalc ended with status $status without its X server"
-grep -q "X connection to .* broken" "$tmp/app.err" || fail "no message about the lost X server: $(cat "$tmp/app.err")"
+# Xlib words it by the last call on the socket: "broken" when that call saw the server close it,
+# else "fatal IO error" with its errno (EAGAIN at times, by timing). Either names the lost server.
+grep -Eq "X connection to .* broken|XIO: +fatal IO error .* on X server" "$tmp/app.err" || fail "no message about the lost X server: $(cat "$tmp/app.err")"
 echo "  the X server gone: exit $status in $(($(date +%s%N) / 1000000 - started)) ms, \"$(head -n1 "$tmp/app.err")\""
 echo "xvfb hostile x: random messages, a vanished drop source, a 1 MB selection, a vanished requestor and a huge resize survived; closed with status 0; ended with a message when the server went"
