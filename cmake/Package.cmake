@@ -25,9 +25,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Tahoma with its Persian letters comes from fonts-wine; DejaVu Sans stands in for Verdana.
+# Tahoma with its Persian letters comes from fonts-wine; DejaVu Sans stands in for Verdana, its
+# oblique faces (fonts-dejavu-extra) for Verdana's italics.
 # The icons go into the hicolor theme, which that package provides.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core, hicolor-icon-theme")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-wine, fonts-dejavu-core, fonts-dejavu-extra, hicolor-icon-theme")
 # cpack refuses to pack where dpkg-shlibdeps cannot complete Depends.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/PackageChecks.cmake)
 
@@ -49,7 +51,7 @@ set(CPACK_DEBIAN_DEV_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
     "libsdl2-dev, libx11-dev, libwayland-dev, libfreetype-dev, libharfbuzz-dev, \
 libfribidi-dev, libfontconfig-dev, libfmt-dev, nlohmann-json3-dev, pkg-config, fonts-wine, \
-fonts-dejavu-core")
+fonts-dejavu-core, fonts-dejavu-extra")
 
 # What each package carries in its documentation folder: the copyright in the machine-readable
 # format and the changelog, compressed. Both packages come from this one source tree, so they

@@ -14,7 +14,7 @@ run_packages=(
   libatk1.0-dev libatk-bridge2.0-dev
   # text layout and fonts
   libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev
-  fonts-wine fonts-dejavu-core
+  fonts-wine fonts-dejavu-core fonts-dejavu-extra
   # form files, command lines, formatting
   nlohmann-json3-dev libcli11-dev libfmt-dev
   # exact decimals and correctly rounded results

@@ -94,7 +94,7 @@ else
   same_lines "the package's files differ from the list" "$sorted_expected" "$(deb_files "$deb")"
   depends=$(dpkg-deb -f "$deb" Depends)
   for needed in libsdl2-2.0-0 libharfbuzz0b libfribidi0 libfontconfig1 libmpfr6 libatk1.0-0 \
-    libatk-bridge2.0-0 fonts-wine fonts-dejavu-core hicolor-icon-theme; do
+    libatk-bridge2.0-0 fonts-wine fonts-dejavu-core fonts-dejavu-extra hicolor-icon-theme; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
   done
   [[ "$depends" != *raqm* ]] || fail "the package depends on libraqm: $depends"
