@@ -4,7 +4,6 @@
 #include <cerrno>  // program_invocation_short_name
 #include <climits>
 #include <cstdio>
-#include <utility>
 
 #include "platform/display/sdl/event_wait.h"
 #include "platform/display/sdl/key_map.h"
@@ -73,18 +72,21 @@ std::unique_ptr<SdlDisplay> SdlDisplay::Open(const ScaleChooser& choose, std::st
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_StopTextInput();
   auto display = std::unique_ptr<SdlDisplay>(new SdlDisplay());
-  display->scale_ = std::max(choose([&display] { return display->ReadXResources(); }), 1);
+  display->scale_ = std::max(choose(ReadXResources), 1);
   display->RefreshCursor();
   return display;
 }
 
 std::string SdlDisplay::ReadXResources() {
-  // SDL lends its connection only through a window's.
-  if (spare_ == nullptr && OnX11()) {
-    spare_ =
-        SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, kWindowFlags);
-  }
-  return X11Resources(spare_);
+  // SDL lends its connection only through a window's: one made for it, hidden, and gone again
+  // (cheaper than taking it over for the first form, whose size and place SDL would then change
+  // through server round trips of their own).
+  if (!OnX11()) return {};
+  SDL_Window* probe =
+      SDL_CreateWindow("", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1, 1, kWindowFlags);
+  std::string resources = X11Resources(probe);
+  if (probe != nullptr) SDL_DestroyWindow(probe);
+  return resources;
 }
 
 SdlDisplay::~SdlDisplay() {
@@ -92,7 +94,6 @@ SdlDisplay::~SdlDisplay() {
     SDL_DestroyWindow(window->sdl);
   }
   windows_.clear();
-  if (spare_ != nullptr) SDL_DestroyWindow(spare_);
   SDL_Quit();
 }
 
@@ -124,16 +125,11 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
   if (first) {
     const bool placed = WindowPositionsKnown();
     const std::string caption(frame.caption);
-    const int x = placed ? frame.position.x * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
-    const int y = placed ? frame.position.y * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED);
-    SDL_Window* sdl = std::exchange(spare_, nullptr);
-    if (sdl != nullptr) {
-      SDL_SetWindowTitle(sdl, caption.c_str());
-      SDL_SetWindowSize(sdl, src.width, src.height);
-      SDL_SetWindowPosition(sdl, x, y);
-    } else {
-      sdl = SDL_CreateWindow(caption.c_str(), x, y, src.width, src.height, kWindowFlags);
-    }
+    SDL_Window* sdl = SDL_CreateWindow(
+        caption.c_str(),
+        placed ? frame.position.x * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED),
+        placed ? frame.position.y * scale_ : static_cast<int>(SDL_WINDOWPOS_UNDEFINED), src.width,
+        src.height, kWindowFlags);
     if (sdl == nullptr) {
       return;
     }

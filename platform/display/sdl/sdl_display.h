@@ -38,7 +38,7 @@ class SdlDisplay : public forms::Display {
   // The scale chosen as the display opens, by a function given the way to read the X server's
   // resource database (what xrdb -query prints; empty off X11 or without one), which it calls
   // only when it needs the database: the read goes over SDL's own connection, through a hidden
-  // window that becomes the first form's.
+  // window made for it.
   using ScaleChooser = std::function<int(const std::function<std::string()>& readXResources)>;
   static std::unique_ptr<SdlDisplay> Open(const ScaleChooser& choose, std::string* why);
   ~SdlDisplay() override;
@@ -99,8 +99,8 @@ class SdlDisplay : public forms::Display {
   static constexpr Uint32 kWindowFlags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
 
   SdlDisplay() = default;
-  // The resource database as SDL's connection holds it, read through `spare_` (made for it).
-  std::string ReadXResources();
+  // The resource database as SDL's connection holds it; empty off X11.
+  static std::string ReadXResources();
   void ApplyIcon(Window& window);
   // Writes the program's icon at every size where the window's form shows it (X11).
   void ApplyIconSizes(Window& window);
@@ -122,7 +122,6 @@ class SdlDisplay : public forms::Display {
   bool WaitEvent(int timeoutMs, SDL_Event* event);
 
   int scale_ = 1;
-  SDL_Window* spare_ = nullptr;  // hidden, made before any form showed: the first form's window
   std::map<std::uint32_t, std::unique_ptr<Window>> windows_;
   std::map<std::uint32_t, Icon> icons_;  // by form, also before its window exists
   std::vector<IconImage> iconSizes_;
