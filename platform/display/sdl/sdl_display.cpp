@@ -135,8 +135,6 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     }
     SetX11WindowName(sdl, caption);
     IgnoreX11Drops(sdl);
-    // Decided once, with the first window: whether the window manager or compositor makes moves.
-    if (!windowSystemMoves_) windowSystemMoves_ = OnWayland() || X11WindowManagerMoves(sdl);
     auto created = std::make_unique<Window>();
     created->form = frame.window;
     created->sdl = sdl;
@@ -144,7 +142,6 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     window = created.get();
     windows_[frame.window] = std::move(created);
     ApplyIcon(*window);
-    ApplyMoveArea(*window);
     SDL_ShowWindow(sdl);
     // Without a window manager nobody else would give the new window the keyboard.
     SDL_RaiseWindow(sdl);
@@ -161,8 +158,14 @@ void SdlDisplay::Present(const forms::FrameInfo& frame) {
     SetMinimized(frame.window, frame.minimized);
   }
   Blit(*window);
-  // Once the first frame is out: the window manager takes the other sizes as they come.
-  if (first) ApplyIconSizes(*window);
+  if (!first) return;
+  // What the map need not wait for follows the first frame: the icon's other sizes, which the
+  // window manager takes as they come, and whether presses on the move area go to the window
+  // manager, which makes moves (asked once, with the first window; SDL hands out no press before
+  // this returns).
+  ApplyIconSizes(*window);
+  if (!windowSystemMoves_) windowSystemMoves_ = OnWayland() || X11WindowManagerMoves(window->sdl);
+  ApplyMoveArea(*window);
 }
 
 void SdlDisplay::Blit(Window& window) {
