@@ -158,10 +158,12 @@ for case in "622x390 $quadcalc --scale 2" "933x585 GDK_SCALE=3 $quadcalc" \
   [ "$got" = "${case%% *}" ] || { echo "FAIL: '${case#* }': a '$got' screenshot"; failures=$((failures + 1)); }
 done
 
-# Without a window no SDL library is loaded: the dynamic loader names every file it maps.
+# Without a window no SDL library is loaded, and without a display no X library either: the
+# dynamic loader names every file it maps.
 for run in "--solve 1 -3 2" "--headless --script -"; do
   # shellcheck disable=SC2086  # the words of each run are separate arguments
-  mapped=$(LD_DEBUG=files "$quadcalc" $run </dev/null 2>&1 >/dev/null | grep -o 'file=[^ ]*SDL[^ ]*' | sort -u || true)
+  mapped=$(env -u DISPLAY LD_DEBUG=files "$quadcalc" $run </dev/null 2>&1 >/dev/null |
+    grep -o 'file=[^ ]*\(SDL\|libX11\|libxcb\)[^ ]*' | sort -u || true)
   [ -z "$mapped" ] || { echo "FAIL: quadcalc $run maps $mapped"; failures=$((failures + 1)); }
 done
 

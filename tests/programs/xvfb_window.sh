@@ -17,13 +17,18 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 export XDG_RUNTIME_DIR="$tmp/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The D-Bus processes started for this test's X server: they carry its DISPLAY.
+# Those an earlier run left on the same display number are listed before the window starts and
+# left out.
 buses_for_display() {
   local pid
   for pid in $(pgrep -x 'dbus-daemon|dbus-launch'); do
+    grep -qxF "$pid" <<<"$buses_before" && continue
     tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
   done
   return 0
 }
+buses_before=""
+buses_before=$(buses_for_display)
 
 start_app --screenshot "$tmp/window.png"
 # The title, in both the old and the new property, as window managers and pagers read it.
